@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Shows `text` in a modal message box and returns once the user has
+// dismissed it.
+void MsgBox(const std::string& text);
+
+// The system bell.
+void Beep();
+
+}  // namespace platform

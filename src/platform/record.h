@@ -1,0 +1,55 @@
+#pragma once
+
+// Layout property records: a run of entries "Key" 0x20 value, the value laid
+// out by the key's type (Boolean 1 byte, Color 3 bytes RGB, Int32 4 bytes
+// big-endian, String 4-byte big-endian count then UTF-8 bytes).
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+struct Color {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+enum class KeyType { Boolean, Color, Int32, String };
+
+using RecordValue = std::variant<bool, Color, std::int32_t, std::string>;
+
+struct RecordEntry {
+    std::string key;
+    std::size_t offset = 0;  // of the key's first byte
+    RecordValue value;
+};
+
+// The type of a record key, from the framework's table of 83 keys; none for a
+// key that is not in it. Keys match exactly, as stored.
+std::optional<KeyType> KeyTypeOf(std::string_view key);
+
+// Reads every entry of a record. A malformed record raises RuntimeException
+// naming the key and the byte offset.
+std::vector<RecordEntry> DecodeRecord(std::string_view record);
+
+// Something a record can be applied to: a window or a control. Keys are
+// matched to property names without regard to letter case.
+class PropertyTarget {
+public:
+    virtual ~PropertyTarget() = default;
+    virtual bool HasProperty(std::string_view key) const = 0;
+    virtual void SetProperty(std::string_view key, const RecordValue& value) = 0;
+};
+
+// Applies a record: decodes it whole and checks every key against the target
+// before the first property is set, so a malformed record applies nothing.
+void SetProperties(PropertyTarget& target, std::string_view record);
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+// Test seams. Each has a real default; passing an empty function restores it.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace platform::seams {
+
+// The clock behind Ticks. While a clock is set, RuntimeBackgroundTask only
+// processes pending events and never sleeps.
+void SetClock(std::function<int32_t()> ticks);
+// The bell behind Beep.
+void SetBell(std::function<void()> bell);
+// The presenter behind MsgBox and the unhandled-exception report; the default
+// shows a modal box and waits until the user dismisses it.
+void SetMessagePresenter(std::function<void(const std::string& text)> presenter);
+// The sink behind Quit; the default ends the event loop.
+void SetQuitSink(std::function<void(int32_t code)> sink);
+// The path of the running executable, from which the bundle's Resources
+// folder is found.
+void SetExecutablePath(std::string path);
+
+// Restores every default.
+void Reset();
+
+}  // namespace platform::seams

@@ -1,0 +1,19 @@
+#pragma once
+
+// Internal to the framework: what the seams hold, for the framework's own use.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace platform::seams {
+
+// The clock set by a test, or empty for the real one.
+const std::function<int32_t()>& Clock();
+const std::function<void()>& Bell();
+const std::function<void(const std::string&)>& MessagePresenter();
+const std::function<void(int32_t)>& QuitSink();
+// The executable path set by a test, or empty for the running executable's.
+const std::string& ExecutablePath();
+
+}  // namespace platform::seams
