@@ -1,0 +1,146 @@
+#include "resources/calculator_records.h"
+
+#include "resources/control_tables.h"
+#include "resources/record_table.h"
+
+namespace resources::records::ControlWnd {
+
+namespace {
+
+// The three fields and the three labels lie inside it.
+constexpr const char* kPanel = "RoundRectangle1";
+constexpr platform::Color kBlack = Rgb(0x000000);
+
+}  // namespace
+
+const std::string& RoundRectangle1()
+{
+    static const std::string record = EncodeRecord({
+        {"Name", kPanel},
+        {"Index", kNoIndex},
+        {"Left", 40},
+        {"Top", 185},
+        {"Width", 540},
+        {"Height", 142},
+        {"LockLeft", true},
+        {"LockTop", true},
+        {"LockRight", true},
+        {"LockBottom", true},
+        {"TabIndex", 13},
+        {"TabPanelIndex", 0},
+        {"Visible", true},
+        {"HelpTag", ""},
+        {"AutoDeactivate", true},
+        {"Enabled", true},
+        {"FillColor", Rgb(0xFFFFEA)},
+        {"BorderWidth", 2},
+        {"BorderColor", Rgb(0x990000)},
+        {"OvalWidth", 16},
+        {"OvalHeight", 16},
+        {"InitialParent", ""},
+    });
+    return record;
+}
+
+// The result field comes first in tab order although the user cannot type in it.
+const std::string& PostFld()
+{
+    static const std::string record = EncodeRecord(
+        TextFieldTable({.name = "PostFld", .left = 438, .top = 267, .tabIndex = 0, .readOnly = true}));
+    return record;
+}
+
+const std::string& LikeFld()
+{
+    static const std::string record =
+        EncodeRecord(TextFieldTable({.name = "LikeFld", .left = 274, .top = 266, .tabIndex = 2}));
+    return record;
+}
+
+const std::string& PreFld()
+{
+    static const std::string record =
+        EncodeRecord(TextFieldTable({.name = "PreFld", .left = 85, .top = 267, .tabIndex = 1}));
+    return record;
+}
+
+const std::string& PostText()
+{
+    static const std::string record = EncodeRecord(LabelTable({
+        .name = "PostText", .bounds = {438, 207, 101, 36}, .locks = true, .tabIndex = 3,
+        .text = "Posttest\rProbability", .textAlign = 1, .textColor = kBlack, .bold = true,
+        .initialParent = kPanel,
+    }));
+    return record;
+}
+
+const std::string& LikeText()
+{
+    static const std::string record = EncodeRecord(LabelTable({
+        .name = "LikeText", .bounds = {274, 207, 101, 36}, .locks = true, .tabIndex = 4,
+        .text = "Likelihood\rRatio", .textAlign = 1, .textColor = kBlack, .bold = true,
+        .initialParent = kPanel,
+    }));
+    return record;
+}
+
+const std::string& PreText()
+{
+    static const std::string record = EncodeRecord(LabelTable({
+        .name = "PreText", .bounds = {85, 208, 101, 35}, .locks = true, .tabIndex = 5,
+        .text = "Pretest\rProbability", .textAlign = 1, .textColor = kBlack, .bold = true,
+        .initialParent = kPanel,
+    }));
+    return record;
+}
+
+const std::string& ClearBtn()
+{
+    static const std::string record = EncodeRecord(BevelButtonTable({
+        .name = "ClearBtn", .left = 260, .tabIndex = 4, .caption = "Clear",
+        .backColor = kBlack, .textColor = kBlack, .textFont = "System",
+    }));
+    return record;
+}
+
+const std::string& helpBtn()
+{
+    static const std::string record = EncodeRecord(BevelButtonTable({
+        .name = "helpBtn", .left = 480, .locks = true, .tabIndex = 5, .tabStop = false, .caption = "?",
+        .backColor = Rgb(0xFFFFFF), .textColor = Rgb(0xA10000), .textFont = "Times", .bold = true,
+    }));
+    return record;
+}
+
+const std::string& computeBtn()
+{
+    static const std::string record = EncodeRecord(BevelButtonTable({
+        .name = "computeBtn", .left = 40, .tabIndex = 6, .caption = "Calculate",
+        .backColor = kBlack, .textColor = kBlack, .textFont = "System",
+    }));
+    return record;
+}
+
+// The banner picture across the top of the window.
+const std::string& Canvas1()
+{
+    static const std::string record = EncodeRecord(CanvasTable({
+        .name = "Canvas1", .bounds = {20, 3, 580, 97}, .lockRightAndBottom = true, .tabIndex = 9,
+    }));
+    return record;
+}
+
+// Hidden at first; it lies across the banner's lower edge while shown.
+const std::string& Copyright()
+{
+    static const std::string record = EncodeRecord(TextAreaTable({
+        .name = "Copyright", .bounds = {45, 87, 516, 17}, .locks = true, .tabIndex = 10,
+        .tabStop = false, .border = false, .multiline = false,
+        .scrollbarVertical = false, .styled = false, .useFocusRing = false,
+        .textColor = Rgb(0x9A0000), .visible = false, .textFont = "Times", .bold = true,
+        .text = "© 2026 The Noverra Team", .readOnly = true, .alignment = 2,
+    }));
+    return record;
+}
+
+}  // namespace resources::records::ControlWnd
