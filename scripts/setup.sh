@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libqt6test6 libgl-dev
   libgtest-dev
   xvfb xdotool xclip x11-utils libx11-dev
+  libxdamage-dev libxtst-dev
   fonts-dejavu-core fonts-liberation2
 )
 
