@@ -1,0 +1,7 @@
+#include "platform/application.h"
+
+namespace platform {
+
+Application::~Application() = default;
+
+}  // namespace platform

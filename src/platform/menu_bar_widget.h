@@ -1,0 +1,25 @@
+#pragma once
+
+// Internal to the framework: a window's own menu bar, built from the shared
+// model. Each action's objectName is its item's name.
+
+#include <QMenuBar>
+#include <memory>
+
+class QMenu;
+
+namespace platform {
+
+class MenuItem;
+
+class MenuBarWidget : public QMenuBar {
+public:
+    MenuBarWidget(const MenuItem& bar, QWidget* parent);
+
+private:
+    void AddItems(QMenu& menu, const MenuItem& model);
+    void AddCommand(QMenu& menu, const std::shared_ptr<MenuItem>& item);
+    void Choose(const std::shared_ptr<MenuItem>& item);
+};
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+
+// Internal to the framework: the real behaviour behind the seams, where no
+// test has set its own.
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// The system bell.
+void RingBell();
+// A modal message box, parented to the active window, that waits until the
+// user dismisses it.
+void ShowMessageBox(const std::string& text);
+// Ends the running event loop; a later RuntimeRun returns at once anyway.
+void EndEventLoop(int32_t code);
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#include "platform/seams.h"
+
+#include <utility>
+
+#include "platform/seam_defaults.h"
+#include "platform/seams_state.h"
+
+namespace platform::seams {
+namespace {
+
+struct Seams {
+    std::function<int32_t()> clock;  // empty: the real clock
+    std::function<void()> bell = RingBell;
+    std::function<void(const std::string&)> presenter = ShowMessageBox;
+    std::function<void(int32_t)> quitSink = EndEventLoop;
+    std::string executablePath;
+};
+
+Seams& State()
+{
+    static Seams seams;
+    return seams;
+}
+
+template <class Function>
+void SetOrRestore(Function& seam, Function replacement, const Function& fallback)
+{
+    seam = replacement ? std::move(replacement) : fallback;
+}
+
+}  // namespace
+
+void SetClock(std::function<int32_t()> ticks) { State().clock = std::move(ticks); }
+void SetBell(std::function<void()> bell) { SetOrRestore(State().bell, std::move(bell), Seams{}.bell); }
+void SetMessagePresenter(std::function<void(const std::string& text)> presenter)
+{
+    SetOrRestore(State().presenter, std::move(presenter), Seams{}.presenter);
+}
+void SetQuitSink(std::function<void(int32_t code)> sink)
+{
+    SetOrRestore(State().quitSink, std::move(sink), Seams{}.quitSink);
+}
+void SetExecutablePath(std::string path) { State().executablePath = std::move(path); }
+
+void Reset() { State() = Seams{}; }
+
+const std::function<int32_t()>& Clock() { return State().clock; }
+const std::function<void()>& Bell() { return State().bell; }
+const std::function<void(const std::string&)>& MessagePresenter() { return State().presenter; }
+const std::function<void(int32_t)>& QuitSink() { return State().quitSink; }
+const std::string& ExecutablePath() { return State().executablePath; }
+
+}  // namespace platform::seams

@@ -1,0 +1,259 @@
+#include "platform/test_driver.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEnterEvent>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "platform/exceptions.h"
+#include "platform/qt_bridge.h"
+#include "platform/rect_control.h"
+#include "platform/window.h"
+#include "platform/window_impl.h"
+
+namespace platform::test_driver {
+namespace {
+
+struct KeyStroke {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+KeyStroke StrokeOf(Key key)
+{
+    switch (key) {
+    case Key::Backspace: return {Qt::Key_Backspace, {}};
+    case Key::Tab: return {Qt::Key_Tab, {}};
+    case Key::Return: return {Qt::Key_Return, {}};
+    case Key::Enter: return {Qt::Key_Enter, Qt::KeypadModifier};
+    case Key::Escape: return {Qt::Key_Escape, {}};
+    case Key::Space: return {Qt::Key_Space, {}};
+    case Key::Left: return {Qt::Key_Left, {}};
+    case Key::Right: return {Qt::Key_Right, {}};
+    case Key::Up: return {Qt::Key_Up, {}};
+    case Key::Down: return {Qt::Key_Down, {}};
+    case Key::ForwardDelete: return {Qt::Key_Delete, {}};
+    case Key::Home: return {Qt::Key_Home, {}};
+    case Key::End: return {Qt::Key_End, {}};
+    case Key::PageUp: return {Qt::Key_PageUp, {}};
+    case Key::PageDown: return {Qt::Key_PageDown, {}};
+    case Key::F5: return {Qt::Key_F5, {}};
+    case Key::Shift: return {Qt::Key_Shift, Qt::ShiftModifier};
+    case Key::Control: return {Qt::Key_Control, Qt::ControlModifier};
+    case Key::Alt: return {Qt::Key_Alt, Qt::AltModifier};
+    }
+    return {Qt::Key_unknown, {}};
+}
+
+Window& OwnerOf(const RectControl& control)
+{
+    return Checked(control.OwnerWindow());
+}
+
+// The window comes to the front as the user's typing presumes, so that its
+// shortcuts apply; the keys go to its focus widget.
+QWidget* KeyReceiver(Window& window)
+{
+    QMainWindow* top = TopLevelWidget(window);
+    if (!top) throw NilObjectException("the window is closed");
+    if (QApplication::activeWindow() != top) QApplication::setActiveWindow(top);
+    QWidget* focus = top->focusWidget();
+    return focus ? focus : top;
+}
+
+QWidget* FocusedReceiver(RectControl& control)
+{
+    control.SetFocus();
+    return KeyReceiver(OwnerOf(control));
+}
+
+QWidget* CheckedWidget(const RectControl& control)
+{
+    QWidget* widget = ControlWidget(control);
+    if (!widget) throw NilObjectException("the control's window is gone");
+    return widget;
+}
+
+QMenuBar* MenuBarOf(const Window& window)
+{
+    const QMainWindow* top = TopLevelWidget(window);
+    return top ? qobject_cast<QMenuBar*>(top->menuWidget()) : nullptr;
+}
+
+QAction* ActionOf(const Window& window, std::string_view itemName)
+{
+    const QMenuBar* bar = MenuBarOf(window);
+    return bar ? bar->findChild<QAction*>(ToQString(itemName)) : nullptr;
+}
+
+// Whether the action is enabled as its menu shows it when opened.
+bool EnabledAsShown(QAction& action)
+{
+    auto* menu = qobject_cast<QMenu*>(action.parent());
+    if (!menu) return action.isEnabled();
+    Q_EMIT menu->aboutToShow();
+    const bool enabled = action.isEnabled();
+    Q_EMIT menu->aboutToHide();
+    return enabled;
+}
+
+void AppendOutline(std::string& outline, const QMenu& menu, const std::string& indent)
+{
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator()) {
+            outline += indent + "-\n";
+            continue;
+        }
+        outline += indent + FromQString(action->text());
+        if (!action->shortcut().isEmpty()) outline += "\t" + FromQString(action->shortcut().toString(QKeySequence::PortableText));
+        outline += "\n";
+        if (const QMenu* submenu = action->menu()) AppendOutline(outline, *submenu, indent + "  ");
+    }
+}
+
+}  // namespace
+
+void StartTestApplication(int& argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* application = new QApplication(argc, argv);
+    (void)application;
+}
+
+void TypeText(RectControl& control, std::string_view text)
+{
+    QTest::keyClicks(FocusedReceiver(control), ToQString(text));
+}
+
+void PressKey(RectControl& control, Key key)
+{
+    const KeyStroke stroke = StrokeOf(key);
+    QTest::keyClick(FocusedReceiver(control), stroke.key, stroke.modifiers);
+}
+
+void PressShortcut(Window& window, std::string_view shortcut)
+{
+    const QKeyCombination combination = QKeySequence::fromString(ToQString(shortcut), QKeySequence::PortableText)[0];
+    QTest::keyClick(KeyReceiver(window), combination.key(), combination.keyboardModifiers());
+}
+
+void PressKeyIn(Window& window, Key key)
+{
+    const KeyStroke stroke = StrokeOf(key);
+    QTest::keyClick(KeyReceiver(window), stroke.key, stroke.modifiers);
+}
+
+void TypeTextIn(Window& window, std::string_view text)
+{
+    QTest::keyClicks(KeyReceiver(window), ToQString(text));
+}
+
+void Click(RectControl& control)
+{
+    QWidget* widget = CheckedWidget(control);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void ClickIn(Window& window, std::int32_t x, std::int32_t y)
+{
+    QWidget* content = ContentWidget(window);
+    if (!content) throw NilObjectException("the window is closed");
+    const QPoint point(x, y);
+    QWidget* target = content->childAt(point);
+    if (!target) target = content;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(content, point));
+}
+
+void MoveMouseInto(RectControl& control)
+{
+    QWidget* widget = CheckedWidget(control);
+    const QPointF centre = widget->rect().center();
+    QEnterEvent enter(centre, widget->mapTo(widget->window(), centre), widget->mapToGlobal(centre));
+    QApplication::sendEvent(widget, &enter);
+}
+
+void MoveMouseOutOf(RectControl& control)
+{
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(CheckedWidget(control), &leave);
+}
+
+void Paste(RectControl& control, std::string_view text)
+{
+    QGuiApplication::clipboard()->setText(ToQString(text));
+    QTest::keyClick(FocusedReceiver(control), Qt::Key_V, Qt::ControlModifier);
+}
+
+std::string ClipboardText()
+{
+    return FromQString(QGuiApplication::clipboard()->text());
+}
+
+bool ChooseMenuItem(Window& window, std::string_view itemName)
+{
+    QAction* action = ActionOf(window, itemName);
+    if (!action || !EnabledAsShown(*action)) return false;
+    action->trigger();
+    return true;
+}
+
+bool IsMenuItemEnabled(Window& window, std::string_view itemName)
+{
+    QAction* action = ActionOf(window, itemName);
+    return action && EnabledAsShown(*action);
+}
+
+std::string MenuBarOutline(Window& window)
+{
+    std::string outline;
+    const QMenuBar* bar = MenuBarOf(window);
+    if (!bar) return outline;
+    for (const QAction* menuAction : bar->actions()) {
+        outline += FromQString(menuAction->text()) + "\n";
+        if (const QMenu* menu = menuAction->menu()) AppendOutline(outline, *menu, "  ");
+    }
+    return outline;
+}
+
+void CloseByUser(Window& window)
+{
+    if (QMainWindow* top = TopLevelWidget(window)) top->close();
+}
+
+std::shared_ptr<RectControl> FocusControl(Window& window)
+{
+    const QMainWindow* top = TopLevelWidget(window);
+    // The innermost control around the focus widget: a text field's editor
+    // may be a child of the control's widget.
+    for (const QWidget* widget = top ? top->focusWidget() : nullptr; widget && widget != top;
+         widget = widget->parentWidget()) {
+        for (const auto& name : window.impl().controlNames) {
+            auto control = window.ControlByName(name);
+            if (control && ControlWidget(*control) == widget) return control;
+        }
+    }
+    return nullptr;
+}
+
+bool IsOnScreen(Window& window)
+{
+    return window.Visible();
+}
+
+bool SaveGrab(Window& window, const std::string& path)
+{
+    QMainWindow* top = TopLevelWidget(window);
+    return top && top->grab().save(ToQString(path), "PNG");
+}
+
+void ProcessEvents()
+{
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace platform::test_driver

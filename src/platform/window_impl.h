@@ -1,0 +1,26 @@
+#pragma once
+
+// Internal to the framework: what a window holds beside its controls and
+// menu handlers.
+
+#include <QPointer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/design.h"
+#include "platform/window.h"
+#include "platform/window_widget.h"
+
+namespace platform {
+
+struct Window::Impl {
+    WindowDesign design;
+    // Null once the window is closed.
+    QPointer<WindowWidget> widget;
+    std::shared_ptr<platform::MenuBar> menuBar;
+    // The registered controls' names, in the order they were added.
+    std::vector<std::string> controlNames;
+};
+
+}  // namespace platform

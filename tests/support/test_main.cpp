@@ -1,0 +1,10 @@
+#include <gtest/gtest.h>
+
+#include "platform/test_driver.h"
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    platform::test_driver::StartTestApplication(argc, argv);
+    return RUN_ALL_TESTS();
+}
