@@ -1,0 +1,28 @@
+#pragma once
+
+// The program started as at run time, on the recording seams: the window
+// classes registered, the start-up callback run (the fake clock moves a tick
+// on every read, so the splash ends), the menu bar released at the end.
+
+#include "app/menu_bar1.h"
+#include "app/startup.h"
+#include "runtime_fixture.h"
+
+class AppFixture : public RuntimeFixture {
+protected:
+    void SetUp() override
+    {
+        RuntimeFixture::SetUp();
+        advanceTicksOnRead(1);
+        app::initialize();
+    }
+
+    void TearDown() override
+    {
+        platform::FinalizeFramework();
+        ReleaseMenuBar1();
+        RuntimeFixture::TearDown();
+    }
+
+    void Start() { platform::RunFrameworkInitialization(&app::Startup); }
+};
