@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
@@ -17,19 +16,17 @@
 namespace platform {
 namespace {
 
-// Frame | what the window is
-// 0     | document window with a title bar
-// 1     | movable dialog with a title bar
-// 2     | dialog box without a title bar (about box, splash screen)
-// The close, minimise and maximise boxes follow their own keys.
+// Frame | what the window is                                | Qt
+// 0     | document window with a title bar (any other code) | Qt::Window
+// 1     | movable dialog with a title bar                   | Qt::Dialog
+// 2     | dialog box without a title bar (about, splash)    | Qt::Dialog, frameless
+// The close, minimise and maximise boxes follow their own keys where there
+// is a title bar to hold them.
 Qt::WindowFlags FlagsFor(const WindowDesign& design)
 {
-    Qt::WindowFlags flags = Qt::CustomizeWindowHint;
-    switch (design.frame) {
-    case 1: flags |= Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint; break;
-    case 2: flags |= Qt::Dialog | Qt::FramelessWindowHint; break;
-    default: flags |= Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint; break;
-    }
+    if (design.frame == 2) return Qt::Dialog | Qt::FramelessWindowHint;
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    flags |= design.frame == 1 ? Qt::Dialog : Qt::Window;
     if (design.closeButton) flags |= Qt::WindowCloseButtonHint;
     if (design.minimizeButton) flags |= Qt::WindowMinimizeButtonHint;
     if (design.maximizeButton) flags |= Qt::WindowMaximizeButtonHint;
@@ -42,6 +39,12 @@ QScreen* ScreenFor(const WindowDesign& design)
     const QWidget* front = QApplication::activeWindow();
     const bool besideFront = design.placement == 1 || design.placement == 3;
     return besideFront && front ? front->screen() : QGuiApplication::primaryScreen();
+}
+
+// Within what a widget can be.
+QSize WidgetSize(QSize size)
+{
+    return size.expandedTo(QSize(0, 0)).boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
 }  // namespace
@@ -57,15 +60,14 @@ QSize ContentSizeFor(const WindowDesign& design)
 WindowWidget::WindowWidget(Window& owner) : owner_(&owner), content_(new ContentArea(this))
 {
     setCentralWidget(content_);
-    // The content's limits are the window's too.
-    layout()->setSizeConstraint(QLayout::SetMinAndMaxSize);
 }
 
 void WindowWidget::ShowDesign(const WindowDesign& design)
 {
     setWindowTitle(ToQString(design.title));
     const Qt::WindowFlags flags = FlagsFor(design);
-    if (windowFlags() != flags) {
+    if (shownFlags_ != flags) {
+        shownFlags_ = flags;
         const bool wasVisible = isVisible();
         setWindowFlags(flags);  // hides the window
         if (wasVisible) show();
@@ -86,17 +88,19 @@ void WindowWidget::ShowMenuBar(const MenuItem* bar, const WindowDesign& design)
 void WindowWidget::ShowSize(const WindowDesign& design)
 {
     const QSize size = ContentSizeFor(design);
+    const QSize menuBar(0, menuWidget() ? menuWidget()->sizeHint().height() : 0);
+    // The window's limits are the content's, with the menu bar above it.
     if (design.resizeable) {
-        content_->setMinimumSize(std::min(design.minWidth, design.maxWidth), std::min(design.minHeight, design.maxHeight));
-        content_->setMaximumSize(design.maxWidth, design.maxHeight);
+        const QSize maximum(design.maxWidth, design.maxHeight);
+        setMinimumSize(WidgetSize(QSize(design.minWidth, design.minHeight).boundedTo(maximum) + menuBar));
+        setMaximumSize(WidgetSize(maximum + menuBar));
     } else {
-        content_->setFixedSize(size);
+        setFixedSize(WidgetSize(size + menuBar));
     }
     // Only a changed design resizes: the user's own resizing stays.
     if (size == shownSize_) return;
     shownSize_ = size;
-    const int menuBarHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-    resize(size.width(), size.height() + menuBarHeight);
+    resize(size + menuBar);
 }
 
 void WindowWidget::ShowInFront(const WindowDesign& design)

@@ -45,6 +45,7 @@ private:
 
     Window* owner_;
     ContentArea* content_;
+    Qt::WindowFlags shownFlags_;
     QSize shownSize_;
     bool placed_ = false;
 };

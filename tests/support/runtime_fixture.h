@@ -25,7 +25,7 @@ protected:
         platform::seams::SetMessagePresenter([this](const std::string& text) { messages_.push_back(text); });
         platform::seams::SetQuitSink([this](int32_t code) {
             quitCodes_.push_back(code);
-            endLoop_();
+            endLoop_(code);
         });
         platform::seams::SetClock([this] {
             const int32_t now = ticks_;
