@@ -41,6 +41,12 @@ QScreen* ScreenFor(const WindowDesign& design)
     return besideFront && front ? front->screen() : QGuiApplication::primaryScreen();
 }
 
+std::optional<QColor> BackColorOf(const WindowDesign& design)
+{
+    if (!design.hasBackColor) return std::nullopt;
+    return QColor(design.backColor.red, design.backColor.green, design.backColor.blue);
+}
+
 // Within what a widget can be.
 QSize WidgetSize(QSize size)
 {
@@ -72,9 +78,7 @@ void WindowWidget::ShowDesign(const WindowDesign& design)
         setWindowFlags(flags);  // hides the window
         if (wasVisible) show();
     }
-    content_->SetBackColor(design.hasBackColor ? std::optional<QColor>(QColor(design.backColor.red, design.backColor.green,
-                                                                             design.backColor.blue))
-                                               : std::nullopt);
+    content_->SetBackColor(BackColorOf(design));
     ShowSize(design);
 }
 
