@@ -1,0 +1,19 @@
+#pragma once
+
+// Internal to the framework: the widget of a Label.
+
+#include <QLabel>
+
+#include "platform/control_view.h"
+
+namespace platform {
+
+class LabelWidget : public QLabel, public ControlView {
+public:
+    explicit LabelWidget(QWidget* parent);
+
+    void ShowDesign(const ControlDesign& design) override;
+    bool TakesFocus() const override { return false; }
+};
+
+}  // namespace platform

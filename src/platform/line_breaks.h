@@ -1,0 +1,16 @@
+#pragma once
+
+// Internal to the framework: our texts separate lines with CR (0x0D); Qt's
+// widgets with LF.
+
+#include <QString>
+#include <string>
+
+namespace platform {
+
+// CR, LF and CR LF each become one LF.
+QString ShownLines(const std::string& text);
+// LF becomes CR.
+std::string StoredLines(const QString& text);
+
+}  // namespace platform

@@ -1,0 +1,162 @@
+#include "platform/rect_control.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/rect_control_impl.h"
+#include "platform/window.h"
+
+namespace platform {
+
+namespace {
+
+// Every control alive, in the order they were made: ties in TabIndex keep it.
+std::vector<RectControl::Impl*>& LiveControls()
+{
+    static std::vector<RectControl::Impl*> controls;
+    return controls;
+}
+
+bool SameOwner(const std::weak_ptr<Window>& a, const std::weak_ptr<Window>& b)
+{
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+Qt::FocusPolicy FocusPolicyOf(const ControlDesign& design, const ControlView* view)
+{
+    if (!view || !view->TakesFocus() || !design.acceptFocus) return Qt::NoFocus;
+    return design.tabStop ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+}  // namespace
+
+RectControl::Impl::Impl(Window& owner, TargetKind kind, QWidget* widget)
+    : owner(owner.weak_from_this()), kind(kind), widget(widget)
+{
+    LiveControls().push_back(this);
+}
+
+RectControl::Impl::~Impl()
+{
+    std::erase(LiveControls(), this);
+    if (!widget) return;
+    if (auto* view = View<ControlView>()) view->Detach();
+    // The control may go while its widget is still delivering an event.
+    widget->hide();
+    widget->deleteLater();
+}
+
+void RectControl::Impl::ShowDesign()
+{
+    if (!widget) return;
+    Place();
+    widget->setVisible(design.visible);
+    widget->setEnabled(design.enabled);
+    widget->setToolTip(ToQString(design.helpTag));
+    auto* view = View<ControlView>();
+    widget->setFocusPolicy(FocusPolicyOf(design, view));
+    if (view) view->ShowDesign(design);
+    OrderFocusChain();
+}
+
+// In the enclosing control's widget when InitialParent names one, so that it
+// draws above it; the design's position stays in window coordinates.
+void RectControl::Impl::Place()
+{
+    const auto window = owner.lock();
+    QWidget* content = window ? ContentWidget(*window) : nullptr;
+    if (!content) return;
+    QWidget* parent = content;
+    if (!design.initialParent.empty()) {
+        const auto enclosing = window->ControlByName(design.initialParent);
+        QWidget* enclosingWidget = enclosing ? enclosing->impl().widget.data() : nullptr;
+        if (enclosingWidget && enclosingWidget != widget && !widget->isAncestorOf(enclosingWidget))
+            parent = enclosingWidget;
+    }
+    if (widget->parentWidget() != parent) widget->setParent(parent);
+    const QPoint origin = parent == content ? QPoint() : parent->mapTo(content, QPoint());
+    widget->setGeometry(QRect(QPoint(design.left, design.top) - origin, QSize(design.width, design.height)));
+}
+
+// Tab goes through the window's controls that take focus by TabIndex.
+void RectControl::Impl::OrderFocusChain() const
+{
+    std::vector<const Impl*> members;
+    for (const Impl* control : LiveControls()) {
+        if (SameOwner(control->owner, owner) && control->widget && (control->widget->focusPolicy() & Qt::TabFocus))
+            members.push_back(control);
+    }
+    std::stable_sort(members.begin(), members.end(),
+                     [](const Impl* a, const Impl* b) { return a->design.tabIndex < b->design.tabIndex; });
+    for (std::size_t i = 1; i < members.size(); ++i)
+        QWidget::setTabOrder(members[i - 1]->widget, members[i]->widget);
+}
+
+RectControl::RectControl(Window& /*owner*/, std::unique_ptr<Impl> impl) : impl_(std::move(impl))
+{
+    if (auto* view = impl_->View<ControlView>()) view->Attach(*this);
+}
+
+RectControl::~RectControl() = default;
+
+void RectControl::Constructor() { impl_->ShowDesign(); }
+
+std::shared_ptr<Window> RectControl::OwnerWindow() const { return impl_->owner.lock(); }
+
+const std::string& RectControl::Name() const { return impl_->design.name; }
+
+void RectControl::SetFocus()
+{
+    if (QWidget* widget = ControlWidget(*this)) widget->setFocus(Qt::OtherFocusReason);
+}
+
+// The window's own focus, also while another window is in front.
+bool RectControl::HasFocus() const
+{
+    QWidget* widget = ControlWidget(*this);
+    return widget && widget->window()->focusWidget() == widget;
+}
+
+bool RectControl::Visible() const { return impl_->design.visible; }
+
+void RectControl::SetVisible(bool visible)
+{
+    impl_->design.visible = visible;
+    if (QWidget* widget = ControlWidget(*this)) widget->setVisible(visible);
+}
+
+bool RectControl::Enabled() const { return impl_->design.enabled; }
+std::int32_t RectControl::Left() const { return impl_->design.left; }
+std::int32_t RectControl::Top() const { return impl_->design.top; }
+std::int32_t RectControl::Width() const { return impl_->design.width; }
+std::int32_t RectControl::Height() const { return impl_->design.height; }
+
+bool RectControl::HasProperty(std::string_view key) const { return TargetHasProperty(impl_->kind, key); }
+
+void RectControl::SetProperty(std::string_view key, const RecordValue& value)
+{
+    SetDesignProperty(impl_->design, key, value);
+    impl_->ShowDesign();
+}
+
+void TextControl::SetTextSize(float size)
+{
+    impl().design.textSize = size;
+    impl().ShowDesign();
+}
+
+void TextControl::SetTextUnit(std::int32_t unit)
+{
+    impl().design.textUnit = unit;
+    impl().ShowDesign();
+}
+
+float TextControl::TextSize() const { return impl().design.textSize; }
+std::int32_t TextControl::TextUnit() const { return impl().design.textUnit; }
+
+QWidget* ControlWidget(const RectControl& control)
+{
+    return control.impl().owner.expired() ? nullptr : control.impl().widget.data();
+}
+
+}  // namespace platform

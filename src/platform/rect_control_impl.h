@@ -1,0 +1,53 @@
+#pragma once
+
+// Internal to the framework: what a control holds beside its handlers.
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "platform/control_view.h"
+#include "platform/design.h"
+#include "platform/exceptions.h"
+#include "platform/qt_bridge.h"
+#include "platform/rect_control.h"
+
+namespace platform {
+
+struct RectControl::Impl {
+    Impl(Window& owner, TargetKind kind, QWidget* widget);
+    ~Impl();
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    // Shows the whole design on the widget.
+    void ShowDesign();
+
+    // The widget as its own class; null once the window's widgets are gone.
+    template <class Widget>
+    Widget* View() const
+    {
+        return dynamic_cast<Widget*>(widget.data());
+    }
+
+    std::weak_ptr<Window> owner;
+    TargetKind kind;
+    ControlDesign design;
+    QPointer<QWidget> widget;
+
+private:
+    void Place();
+    void OrderFocusChain() const;
+};
+
+// A control's Impl with a new widget of class `Widget` in the owner's
+// content area.
+template <class Widget>
+std::unique_ptr<RectControl::Impl> MakeControlImpl(Window& owner, TargetKind kind)
+{
+    QWidget* content = ContentWidget(owner);
+    if (!content) throw NilObjectException("the control's window is closed");
+    return std::make_unique<RectControl::Impl>(owner, kind, new Widget(content));
+}
+
+}  // namespace platform

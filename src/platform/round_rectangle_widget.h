@@ -1,0 +1,29 @@
+#pragma once
+
+// Internal to the framework: the widget of a RoundRectangle; the controls
+// it encloses are its children.
+
+#include <QWidget>
+
+#include "platform/control_view.h"
+#include "platform/design.h"
+
+namespace platform {
+
+class RoundRectangleWidget : public QWidget, public ControlView {
+public:
+    explicit RoundRectangleWidget(QWidget* parent);
+
+    void ShowDesign(const ControlDesign& design) override;
+    bool TakesFocus() const override { return false; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Color fill_, border_;
+    int borderWidth_ = 1;
+    QSizeF oval_;
+};
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+#include "platform/text_area_widget.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QTextDocument>
+
+#include "platform/control_look.h"
+#include "platform/edit_context_menu.h"
+#include "platform/line_breaks.h"
+#include "platform/menu_shortcut_override.h"
+#include "platform/rect_control_impl.h"
+#include "platform/text_area.h"
+
+namespace platform {
+
+namespace {
+
+Qt::ScrollBarPolicy ScrollBarPolicy(bool shown) { return shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; }
+
+}  // namespace
+
+TextAreaWidget::TextAreaWidget(QWidget* parent) : QTextEdit(parent)
+{
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        Raise<TextArea>([&](TextArea& area) { area.impl().design.text = StoredLines(toPlainText()); });
+    });
+}
+
+void TextAreaWidget::ShowDesign(const ControlDesign& design)
+{
+    // First: what follows may count as a change of the widget's text, which
+    // then already is the design's.
+    ShowText(design.text);
+    setFont(FontOf(design));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, QColorOf(design.textColor));
+    colours.setColor(QPalette::Base, QColorOf(design.backColor));
+    setPalette(colours);
+    setFrameShape(design.border ? QFrame::StyledPanel : QFrame::NoFrame);
+    setReadOnly(design.readOnly);
+    setAcceptRichText(design.styled);
+    setTabChangesFocus(!design.acceptTabs);
+
+    // One line shows as a line of text: no wrapping, no scroll bars and no
+    // margin around it.
+    multiline_ = design.multiline;
+    setLineWrapMode(multiline_ ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    setVerticalScrollBarPolicy(ScrollBarPolicy(multiline_ && design.scrollbarVertical));
+    setHorizontalScrollBarPolicy(ScrollBarPolicy(multiline_ && design.scrollbarHorizontal));
+    document()->setDocumentMargin(multiline_ ? 4 : 0);
+
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(FieldAlignment(design.alignment));
+    document()->setDefaultTextOption(option);
+}
+
+void TextAreaWidget::ShowText(const std::string& text)
+{
+    const QString shown = ShownLines(text);
+    if (shown != toPlainText()) setPlainText(shown);
+}
+
+bool TextAreaWidget::CanEdit(EditCommand command) const
+{
+    const bool editable = !isReadOnly();
+    const bool selection = textCursor().hasSelection();
+    switch (command) {
+        case EditCommand::Undo: return editable && document()->isUndoAvailable();
+        case EditCommand::Cut: return editable && selection;
+        case EditCommand::Copy: return selection;
+        case EditCommand::Paste: return editable && canPaste();
+        case EditCommand::Clear: return editable && selection;
+        case EditCommand::SelectAll: return !document()->isEmpty();
+    }
+    return false;
+}
+
+void TextAreaWidget::Edit(EditCommand command)
+{
+    if (!CanEdit(command)) return;
+    switch (command) {
+        case EditCommand::Undo: undo(); break;
+        case EditCommand::Cut: cut(); break;
+        case EditCommand::Copy: copy(); break;
+        case EditCommand::Paste: paste(); break;
+        case EditCommand::Clear: textCursor().removeSelectedText(); break;
+        case EditCommand::SelectAll: selectAll(); break;
+    }
+}
+
+bool TextAreaWidget::event(QEvent* event)
+{
+    if (RefuseMenuShortcutOverride(*event)) return true;
+    return QTextEdit::event(event);
+}
+
+// A one-line area takes no line breaks.
+void TextAreaWidget::keyPressEvent(QKeyEvent* event)
+{
+    const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (lineBreak && !multiline_) {
+        event->ignore();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void TextAreaWidget::contextMenuEvent(QContextMenuEvent* event) { PopUpEditMenu(*this, *this, event->globalPos()); }
+
+}  // namespace platform

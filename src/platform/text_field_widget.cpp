@@ -1,0 +1,191 @@
+#include "platform/text_field_widget.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <algorithm>
+#include <limits>
+
+#include "platform/control_look.h"
+#include "platform/edit_context_menu.h"
+#include "platform/key_text.h"
+#include "platform/menu_shortcut_override.h"
+#include "platform/rect_control_impl.h"
+#include "platform/text_field.h"
+
+namespace platform {
+
+namespace {
+
+bool TypesText(const QKeyEvent& event) { return !event.text().isEmpty() && event.text().at(0).isPrint(); }
+
+}  // namespace
+
+TextFieldWidget::TextFieldWidget(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        Raise<TextField>([&](TextField& field) {
+            field.impl().design.text = FromQString(text);
+            field.RaiseTextChange();
+        });
+    });
+}
+
+void TextFieldWidget::ShowDesign(const ControlDesign& design)
+{
+    setFont(FontOf(design));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, QColorOf(design.textColor));
+    colours.setColor(QPalette::Base, QColorOf(design.backColor));
+    setPalette(colours);
+    setFrame(design.border);
+    setEchoMode(design.password ? QLineEdit::Password : QLineEdit::Normal);
+    setPlaceholderText(ToQString(design.cueText));
+    setReadOnly(design.readOnly);
+    setAlignment(FieldAlignment(design.alignment) | Qt::AlignVCenter);
+    limit_ = design.limitText;
+    ShowText(design.text);
+}
+
+void TextFieldWidget::ShowText(const std::string& text)
+{
+    const QString shown = ToQString(text);
+    if (shown != this->text()) setText(shown);
+}
+
+bool TextFieldWidget::CanEdit(EditCommand command) const
+{
+    const bool editable = !isReadOnly();
+    const bool copyable = hasSelectedText() && echoMode() == QLineEdit::Normal;
+    switch (command) {
+        case EditCommand::Undo: return editable && isUndoAvailable();
+        case EditCommand::Cut: return editable && copyable;
+        case EditCommand::Copy: return copyable;
+        case EditCommand::Paste: return editable && !QGuiApplication::clipboard()->text().isEmpty();
+        case EditCommand::Clear: return editable && hasSelectedText();
+        case EditCommand::SelectAll: return !text().isEmpty();
+    }
+    return false;
+}
+
+void TextFieldWidget::Edit(EditCommand command)
+{
+    if (!CanEdit(command)) return;
+    switch (command) {
+        case EditCommand::Undo: undo(); break;
+        case EditCommand::Cut: cut(); break;
+        case EditCommand::Copy: copy(); break;
+        case EditCommand::Paste: InsertAdmitted(QGuiApplication::clipboard()->text()); break;
+        case EditCommand::Clear: del(); break;
+        case EditCommand::SelectAll: selectAll(); break;
+    }
+}
+
+// Intercepted before QWidget's own handling, which would take Tab for the
+// focus chain before KeyDown could see it.
+bool TextFieldWidget::event(QEvent* event)
+{
+    if (RefuseMenuShortcutOverride(*event)) return true;
+    if (event->type() == QEvent::KeyPress && TakeKeyPress(static_cast<QKeyEvent&>(*event))) return true;
+    return QLineEdit::event(event);
+}
+
+bool TextFieldWidget::TakeKeyPress(QKeyEvent& event)
+{
+    const std::optional<std::string> key = KeyText(event);
+    bool taken = key && OfferKey(*key);
+    if (!taken && event.matches(QKeySequence::Paste)) {
+        Edit(EditCommand::Paste);
+        taken = true;
+    }
+    // A full field takes no more, without a sound, like any full field.
+    if (!taken && !isReadOnly() && TypesText(event) && event.text().size() > Room()) taken = true;
+    if (taken) event.accept();
+    return taken;
+}
+
+bool TextFieldWidget::OfferKey(const std::string& key)
+{
+    bool swallowed = true;  // a handler that failed lets nothing in
+    Raise<TextField>([&](TextField& field) { swallowed = field.RaiseKeyDown(key); });
+    return swallowed;
+}
+
+// Each character is offered as if typed; control characters that the handler
+// lets through (tab, backspace) type no text, so they are left out too.
+QString TextFieldWidget::Admitted(const QString& text)
+{
+    QString admitted;
+    const qsizetype room = Room();
+    for (const char32_t code : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&code, 1);
+        if (admitted.size() + character.size() > room) break;
+        if (OfferKey(FromQString(character))) continue;
+        if (QChar::category(code) == QChar::Other_Control) continue;
+        admitted += character;
+    }
+    return admitted;
+}
+
+void TextFieldWidget::InsertAdmitted(const QString& text)
+{
+    if (isReadOnly()) return;
+    const QString admitted = Admitted(text);
+    if (!admitted.isEmpty()) insert(admitted);
+}
+
+qsizetype TextFieldWidget::Room() const
+{
+    if (limit_ <= 0) return std::numeric_limits<qsizetype>::max();
+    return std::max<qsizetype>(0, limit_ - (text().size() - selectedText().size()));
+}
+
+void TextFieldWidget::contextMenuEvent(QContextMenuEvent* event) { PopUpEditMenu(*this, *this, event->globalPos()); }
+
+// The selection paste of X11.
+void TextFieldWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() != Qt::MiddleButton || !clipboard->supportsSelection()) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    if (!isReadOnly()) {
+        deselect();
+        InsertAdmitted(clipboard->text(QClipboard::Selection));
+    }
+    event->accept();
+}
+
+void TextFieldWidget::dropEvent(QDropEvent* event)
+{
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    // Ends the drop cursor that QLineEdit shows while dragging over it.
+    QDragLeaveEvent leave;
+    QLineEdit::dragLeaveEvent(&leave);
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    InsertAdmitted(event->mimeData()->text());
+    // Copied, never moved: the source keeps what was left out here.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void TextFieldWidget::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (isReadOnly() || event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent admitted(event->preeditString(), event->attributes());
+    admitted.setCommitString(Admitted(event->commitString()), event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&admitted);
+}
+
+}  // namespace platform
