@@ -9,7 +9,16 @@ namespace {
 
 // The three fields and the three labels lie inside it.
 constexpr const char* kPanel = "RoundRectangle1";
-constexpr platform::Color kBlack = Rgb(0x000000);
+
+// The three captions above the fields, two lines each.
+RecordTable PanelLabel(const std::string& name, const Bounds& bounds, std::int32_t tabIndex, const std::string& text)
+{
+    return LabelTable({
+        .name = name, .bounds = bounds, .locks = true, .tabIndex = tabIndex,
+        .text = text, .textAlign = 1, .textColor = Rgb(0x000000), .bold = true,
+        .initialParent = kPanel,
+    });
+}
 
 }  // namespace
 
@@ -66,31 +75,22 @@ const std::string& PreFld()
 
 const std::string& PostText()
 {
-    static const std::string record = EncodeRecord(LabelTable({
-        .name = "PostText", .bounds = {438, 207, 101, 36}, .locks = true, .tabIndex = 3,
-        .text = "Posttest\rProbability", .textAlign = 1, .textColor = kBlack, .bold = true,
-        .initialParent = kPanel,
-    }));
+    static const std::string record =
+        EncodeRecord(PanelLabel("PostText", {438, 207, 101, 36}, 3, "Posttest\rProbability"));
     return record;
 }
 
 const std::string& LikeText()
 {
-    static const std::string record = EncodeRecord(LabelTable({
-        .name = "LikeText", .bounds = {274, 207, 101, 36}, .locks = true, .tabIndex = 4,
-        .text = "Likelihood\rRatio", .textAlign = 1, .textColor = kBlack, .bold = true,
-        .initialParent = kPanel,
-    }));
+    static const std::string record =
+        EncodeRecord(PanelLabel("LikeText", {274, 207, 101, 36}, 4, "Likelihood\rRatio"));
     return record;
 }
 
 const std::string& PreText()
 {
-    static const std::string record = EncodeRecord(LabelTable({
-        .name = "PreText", .bounds = {85, 208, 101, 35}, .locks = true, .tabIndex = 5,
-        .text = "Pretest\rProbability", .textAlign = 1, .textColor = kBlack, .bold = true,
-        .initialParent = kPanel,
-    }));
+    static const std::string record =
+        EncodeRecord(PanelLabel("PreText", {85, 208, 101, 35}, 5, "Pretest\rProbability"));
     return record;
 }
 
@@ -98,7 +98,6 @@ const std::string& ClearBtn()
 {
     static const std::string record = EncodeRecord(BevelButtonTable({
         .name = "ClearBtn", .left = 260, .tabIndex = 4, .caption = "Clear",
-        .backColor = kBlack, .textColor = kBlack, .textFont = "System",
     }));
     return record;
 }
@@ -116,7 +115,6 @@ const std::string& computeBtn()
 {
     static const std::string record = EncodeRecord(BevelButtonTable({
         .name = "computeBtn", .left = 40, .tabIndex = 6, .caption = "Calculate",
-        .backColor = kBlack, .textColor = kBlack, .textFont = "System",
     }));
     return record;
 }

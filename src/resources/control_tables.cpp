@@ -7,23 +7,42 @@ namespace {
 constexpr platform::Color kWhite = Rgb(0xFFFFFF);
 constexpr platform::Color kBlack = Rgb(0x000000);
 
+struct Locks {
+    bool left, top, right, bottom;
+};
+
+constexpr Locks AllLocks(bool locked) { return {locked, locked, locked, locked}; }
+
+// How every kind of control record but the round rectangle's begins.
+RecordTable Head(const std::string& name, const Bounds& bounds, const Locks& locks, std::int32_t tabIndex)
+{
+    return {
+        {"Name", name},
+        {"Index", kNoIndex},
+        {"Left", bounds.left},
+        {"Top", bounds.top},
+        {"Width", bounds.width},
+        {"Height", bounds.height},
+        {"LockLeft", locks.left},
+        {"LockTop", locks.top},
+        {"LockRight", locks.right},
+        {"LockBottom", locks.bottom},
+        {"TabPanelIndex", 0},
+        {"TabIndex", tabIndex},
+    };
+}
+
+RecordTable Joined(RecordTable head, const RecordTable& rest)
+{
+    head.insert(head.end(), rest.begin(), rest.end());
+    return head;
+}
+
 }  // namespace
 
 RecordTable TextFieldTable(const TextFieldValues& values)
 {
-    return {
-        {"Name", values.name},
-        {"Index", kNoIndex},
-        {"Left", values.left},
-        {"Top", values.top},
-        {"Width", 99},
-        {"Height", 22},
-        {"LockLeft", false},
-        {"LockTop", false},
-        {"LockRight", false},
-        {"LockBottom", false},
-        {"TabPanelIndex", 0},
-        {"TabIndex", values.tabIndex},
+    return Joined(Head(values.name, {values.left, values.top, 99, 22}, AllLocks(false), values.tabIndex), {
         {"TabStop", true},
         {"Border", true},
         {"Password", false},
@@ -50,24 +69,12 @@ RecordTable TextFieldTable(const TextFieldValues& values)
         {"DataSource", ""},
         {"DataField", ""},
         {"InitialParent", "RoundRectangle1"},
-    };
+    });
 }
 
 RecordTable LabelTable(const LabelValues& values)
 {
-    return {
-        {"Name", values.name},
-        {"Index", kNoIndex},
-        {"Left", values.bounds.left},
-        {"Top", values.bounds.top},
-        {"Width", values.bounds.width},
-        {"Height", values.bounds.height},
-        {"LockLeft", values.locks},
-        {"LockTop", values.locks},
-        {"LockRight", values.locks},
-        {"LockBottom", values.locks},
-        {"TabPanelIndex", 0},
-        {"TabIndex", values.tabIndex},
+    return Joined(Head(values.name, values.bounds, AllLocks(values.locks), values.tabIndex), {
         {"Text", values.text},
         {"TextAlign", values.textAlign},
         {"TextColor", values.textColor},
@@ -85,24 +92,12 @@ RecordTable LabelTable(const LabelValues& values)
         {"DataSource", ""},
         {"DataField", ""},
         {"InitialParent", values.initialParent},
-    };
+    });
 }
 
 RecordTable BevelButtonTable(const BevelButtonValues& values)
 {
-    return {
-        {"Name", values.name},
-        {"Index", kNoIndex},
-        {"Left", values.left},
-        {"Top", 420},
-        {"Width", 100},
-        {"Height", 40},
-        {"LockLeft", values.locks},
-        {"LockTop", values.locks},
-        {"LockRight", values.locks},
-        {"LockBottom", values.locks},
-        {"TabPanelIndex", 0},
-        {"TabIndex", values.tabIndex},
+    return Joined(Head(values.name, {values.left, 420, 100, 40}, AllLocks(values.locks), values.tabIndex), {
         {"TabStop", values.tabStop},
         {"InitialParent", ""},
         {"Visible", true},
@@ -129,24 +124,13 @@ RecordTable BevelButtonTable(const BevelButtonValues& values)
         {"Bold", values.bold},
         {"Italic", false},
         {"Underline", false},
-    };
+    });
 }
 
 RecordTable CanvasTable(const CanvasValues& values)
 {
-    return {
-        {"Name", values.name},
-        {"Index", kNoIndex},
-        {"Left", values.bounds.left},
-        {"Top", values.bounds.top},
-        {"Width", values.bounds.width},
-        {"Height", values.bounds.height},
-        {"LockLeft", true},
-        {"LockTop", true},
-        {"LockRight", values.lockRightAndBottom},
-        {"LockBottom", values.lockRightAndBottom},
-        {"TabPanelIndex", 0},
-        {"TabIndex", values.tabIndex},
+    const bool rightAndBottom = values.lockRightAndBottom;
+    return Joined(Head(values.name, values.bounds, {true, true, rightAndBottom, rightAndBottom}, values.tabIndex), {
         {"TabStop", values.tabStop},
         {"Visible", true},
         {"HelpTag", ""},
@@ -158,24 +142,12 @@ RecordTable CanvasTable(const CanvasValues& values)
         {"DoubleBuffer", false},
         {"EraseBackground", true},
         {"InitialParent", ""},
-    };
+    });
 }
 
 RecordTable TextAreaTable(const TextAreaValues& values)
 {
-    return {
-        {"Name", values.name},
-        {"Index", kNoIndex},
-        {"Left", values.bounds.left},
-        {"Top", values.bounds.top},
-        {"Width", values.bounds.width},
-        {"Height", values.bounds.height},
-        {"LockLeft", values.locks},
-        {"LockTop", values.locks},
-        {"LockRight", values.locks},
-        {"LockBottom", values.locks},
-        {"TabPanelIndex", 0},
-        {"TabIndex", values.tabIndex},
+    return Joined(Head(values.name, values.bounds, AllLocks(values.locks), values.tabIndex), {
         {"TabStop", values.tabStop},
         {"Border", values.border},
         {"Multiline", values.multiline},
@@ -205,7 +177,7 @@ RecordTable TextAreaTable(const TextAreaValues& values)
         {"DataSource", ""},
         {"DataField", ""},
         {"InitialParent", ""},
-    };
+    });
 }
 
 }  // namespace resources

@@ -1,7 +1,9 @@
 #pragma once
 
 // The key order of each kind of control record that the program uses more
-// than once, filled in from the few values in which its records differ.
+// than once, filled in from the few values in which its records differ. Every
+// kind begins Name, Index, Left, Top, Width, Height, the four locks,
+// TabPanelIndex and TabIndex.
 
 #include <cstdint>
 #include <string>
@@ -43,8 +45,8 @@ struct BevelButtonValues {
     std::int32_t tabIndex = 0;
     bool tabStop = true;
     std::string caption{};
-    platform::Color backColor, textColor;
-    std::string textFont{};
+    platform::Color backColor = Rgb(0x000000), textColor = Rgb(0x000000);
+    std::string textFont = "System";
     bool bold = false;
 };
 RecordTable BevelButtonTable(const BevelButtonValues& values);

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/design.h"
+#include "platform/record.h"
+#include "resources/about_records.h"
+#include "resources/calculator_records.h"
+#include "resources/help_records.h"
+#include "resources/help_text.h"
+#include "resources/window_records.h"
+
+namespace resources {
+namespace {
+
+using namespace std::string_literals;
+using platform::TargetKind;
+namespace calculator = records::ControlWnd;
+namespace about = records::AboutWnd;
+
+struct RecordCase {
+    const char* name;
+    const std::string& (*record)();
+    TargetKind kind;
+    const char* control;  // its Name entry; none for a window
+    std::size_t bytes;    // 0 where no length is designed
+};
+
+const RecordCase kRecords[] = {
+    {"window_ControlWnd", records::window::ControlWnd, TargetKind::Window, nullptr, 274},
+    {"window_InvisibleWnd", records::window::InvisibleWnd, TargetKind::Window, nullptr, 275},
+    {"window_helpWnd", records::window::helpWnd, TargetKind::Window, nullptr, 271},
+    {"window_AboutWnd", records::window::AboutWnd, TargetKind::Window, nullptr, 267},
+    {"ControlWnd_RoundRectangle1", calculator::RoundRectangle1, TargetKind::RoundRectangle, "RoundRectangle1", 282},
+    {"ControlWnd_PostFld", calculator::PostFld, TargetKind::TextField, "PostFld", 476},
+    {"ControlWnd_LikeFld", calculator::LikeFld, TargetKind::TextField, "LikeFld", 476},
+    {"ControlWnd_PreFld", calculator::PreFld, TargetKind::TextField, "PreFld", 475},
+    {"ControlWnd_PostText", calculator::PostText, TargetKind::Label, "PostText", 382},
+    {"ControlWnd_LikeText", calculator::LikeText, TargetKind::Label, "LikeText", 378},
+    {"ControlWnd_PreText", calculator::PreText, TargetKind::Label, "PreText", 380},
+    {"ControlWnd_ClearBtn", calculator::ClearBtn, TargetKind::BevelButton, "ClearBtn", 474},
+    {"ControlWnd_helpBtn", calculator::helpBtn, TargetKind::BevelButton, "helpBtn", 468},
+    {"ControlWnd_computeBtn", calculator::computeBtn, TargetKind::BevelButton, "computeBtn", 480},
+    {"ControlWnd_Canvas1", calculator::Canvas1, TargetKind::Canvas, "Canvas1", 280},
+    {"ControlWnd_Copyright", calculator::Copyright, TargetKind::TextArea, "Copyright", 0},
+    {"helpWnd_EditField1", records::helpWnd::EditField1, TargetKind::TextArea, "EditField1", 0},
+    {"AboutWnd_StaticText2", about::StaticText2, TargetKind::Label, "StaticText2", 0},
+    {"AboutWnd_Canvas1", about::Canvas1, TargetKind::Canvas, "Canvas1", 280},
+    {"AboutWnd_Canvas2", about::Canvas2, TargetKind::Canvas, "Canvas2", 280},
+    {"AboutWnd_StaticText21", about::StaticText21, TargetKind::Label, "StaticText21", 0},
+};
+
+const std::map<TargetKind, std::size_t> kEntriesOfKind = {
+    {TargetKind::Window, 21}, {TargetKind::RoundRectangle, 22}, {TargetKind::TextField, 38},
+    {TargetKind::Label, 29},  {TargetKind::BevelButton, 38},    {TargetKind::Canvas, 23},
+    {TargetKind::TextArea, 41},
+};
+
+// A window or control as the framework holds it, without its widget.
+class DesignTarget : public platform::PropertyTarget {
+public:
+    explicit DesignTarget(TargetKind kind) : kind_(kind) {}
+
+    bool HasProperty(std::string_view key) const override { return platform::TargetHasProperty(kind_, key); }
+    void SetProperty(std::string_view key, const platform::RecordValue& value) override
+    {
+        if (kind_ == TargetKind::Window) platform::SetDesignProperty(window, key, value);
+        else platform::SetDesignProperty(control, key, value);
+    }
+
+    platform::WindowDesign window;
+    platform::ControlDesign control;
+
+private:
+    TargetKind kind_;
+};
+
+platform::ControlDesign Applied(const std::string& record, TargetKind kind)
+{
+    DesignTarget target(kind);
+    platform::SetProperties(target, record);
+    return target.control;
+}
+
+std::vector<std::string> Keys(const std::string& record)
+{
+    std::vector<std::string> keys;
+    for (const platform::RecordEntry& entry : platform::DecodeRecord(record)) keys.push_back(entry.key);
+    return keys;
+}
+
+class Record : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(Record, HasItsDesignedLengthAndItsKindsEntryCount)
+{
+    const RecordCase& c = GetParam();
+    if (c.bytes != 0) {
+        EXPECT_EQ(c.record().size(), c.bytes);
+    }
+    EXPECT_EQ(platform::DecodeRecord(c.record()).size(), kEntriesOfKind.at(c.kind));
+}
+
+TEST_P(Record, AppliesWholeToATargetOfItsKind)
+{
+    DesignTarget target(GetParam().kind);
+    EXPECT_NO_THROW(platform::SetProperties(target, GetParam().record()));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Record, ::testing::ValuesIn(kRecords),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Records, OfOneKindHoldTheSameKeysInTheSameOrder)
+{
+    std::map<TargetKind, std::vector<std::string>> firstOfKind;
+    for (const RecordCase& c : kRecords) {
+        const auto [first, isFirst] = firstOfKind.try_emplace(c.kind, Keys(c.record()));
+        if (!isFirst) {
+            EXPECT_EQ(Keys(c.record()), first->second) << c.name;
+        }
+    }
+}
+
+TEST(Records, OfControlsBeginWithTheirNameAndTheIndexOfNoArray)
+{
+    for (const RecordCase& c : kRecords) {
+        if (!c.control) continue;
+        const std::vector<platform::RecordEntry> entries = platform::DecodeRecord(c.record());
+        ASSERT_GE(entries.size(), 2u) << c.name;
+        EXPECT_EQ(entries[0].key, "Name") << c.name;
+        EXPECT_EQ(entries[0].value, platform::RecordValue(std::string(c.control))) << c.name;
+        EXPECT_EQ(c.record().substr(entries[1].offset, 10), "Index \x80\0\0\0"s) << c.name;
+    }
+}
+
+TEST(Records, CalculatorWindowBytes)
+{
+    const std::string& record = records::window::ControlWnd();
+    EXPECT_TRUE(record.starts_with("Placement \0\0\0\0Width \0\0\x02\x6CHeight \0\0\x01\xE0"s));
+    EXPECT_TRUE(record.ends_with("MacProcID \0\0\0\0"s));
+    EXPECT_NE(record.find("Title \0\0\0\x07Noverra"s), std::string::npos);
+}
+
+TEST(Records, AboutWindowTitleIsAnEmptyString)
+{
+    EXPECT_NE(records::window::AboutWnd().find("Title \0\0\0\0Visible "s), std::string::npos);
+}
+
+TEST(Records, LabelTextCountsItsCarriageReturn)
+{
+    EXPECT_NE(calculator::PostText().find("Text \0\0\0\x14Posttest\rProbability"s), std::string::npos);
+}
+
+TEST(Records, HelpTextAreaStandsOnePixelOutsideTheWindow)
+{
+    EXPECT_NE(records::helpWnd::EditField1().find("Left \xFF\xFF\xFF\xFFTop \xFF\xFF\xFF\xFF"s), std::string::npos);
+    const platform::ControlDesign area = Applied(records::helpWnd::EditField1(), TargetKind::TextArea);
+    EXPECT_EQ(area.width, 551);
+    EXPECT_EQ(area.height, 480);
+    EXPECT_EQ(area.text, HelpText());
+    EXPECT_FALSE(area.readOnly);
+    EXPECT_TRUE(area.multiline);
+}
+
+TEST(Records, CalculatorTabOrderIsStoredAsDesigned)
+{
+    // 4 and 5 each belong to two controls; 7, 8, 11 and 12 to none.
+    const struct {
+        const std::string& (*record)();
+        TargetKind kind;
+        std::int32_t tabIndex;
+    } expected[] = {
+        {calculator::RoundRectangle1, TargetKind::RoundRectangle, 13},
+        {calculator::PostFld, TargetKind::TextField, 0},
+        {calculator::LikeFld, TargetKind::TextField, 2},
+        {calculator::PreFld, TargetKind::TextField, 1},
+        {calculator::PostText, TargetKind::Label, 3},
+        {calculator::LikeText, TargetKind::Label, 4},
+        {calculator::PreText, TargetKind::Label, 5},
+        {calculator::ClearBtn, TargetKind::BevelButton, 4},
+        {calculator::helpBtn, TargetKind::BevelButton, 5},
+        {calculator::computeBtn, TargetKind::BevelButton, 6},
+        {calculator::Canvas1, TargetKind::Canvas, 9},
+        {calculator::Copyright, TargetKind::TextArea, 10},
+    };
+    for (const auto& control : expected) {
+        const platform::ControlDesign design = Applied(control.record(), control.kind);
+        EXPECT_EQ(design.tabIndex, control.tabIndex) << design.name;
+    }
+}
+
+TEST(Records, InputFieldsTakeFiveCharactersAndOnlyTheResultIsReadOnly)
+{
+    const std::pair<const std::string& (*)(), bool> fields[] = {
+        {calculator::PostFld, true}, {calculator::LikeFld, false}, {calculator::PreFld, false}};
+    for (const auto& [record, readOnly] : fields) {
+        const platform::ControlDesign field = Applied(record(), TargetKind::TextField);
+        EXPECT_EQ(field.limitText, 5) << field.name;
+        EXPECT_EQ(field.readOnly, readOnly) << field.name;
+        EXPECT_EQ(field.initialParent, "RoundRectangle1") << field.name;
+    }
+}
+
+TEST(Records, CopyrightNoticeTexts)
+{
+    const platform::ControlDesign banner = Applied(calculator::Copyright(), TargetKind::TextArea);
+    EXPECT_EQ(banner.text, "\xC2\xA9 2026 The Noverra Team");
+    EXPECT_FALSE(banner.visible);
+    EXPECT_EQ(Applied(about::StaticText2(), TargetKind::Label).text, "\xC2\xA9 2026 by");
+    EXPECT_EQ(Applied(about::StaticText21(), TargetKind::Label).text, "The Noverra Team");
+}
+
+}  // namespace
+}  // namespace resources
