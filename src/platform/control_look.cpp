@@ -80,7 +80,9 @@ QFont FontOf(const ControlDesign& design)
 {
     QFont font = QApplication::font();
     SetFamily(font, design.textFont);
-    if (design.textSize > 0) font.setPointSizeF(design.textSize);
+    // The layouts were drawn where a point is a pixel; sized so, text keeps
+    // its place in them at any screen resolution.
+    if (design.textSize > 0) font.setPixelSize(qRound(design.textSize));
     font.setBold(design.bold);
     font.setItalic(design.italic);
     font.setUnderline(design.underline);

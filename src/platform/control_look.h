@@ -13,7 +13,8 @@ namespace platform {
 
 QColor QColorOf(Color color);
 
-// The design's font: family by name, size in points, bold, italic, underline.
+// The design's font: family by name, size in points of the layout (one
+// point a layout pixel), bold, italic, underline.
 QFont FontOf(const ControlDesign& design);
 
 // Text fields' and areas' `Alignment`.
