@@ -6,7 +6,7 @@
 
 #include "app/menu_bar1.h"
 #include "app/startup.h"
-#include "runtime_fixture.h"
+#include "support/runtime_fixture.h"
 
 class AppFixture : public RuntimeFixture {
 protected:

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app_fixture.h"
+#include "app/app_fixture.h"
 #include "calculator/control_wnd.h"
 #include "info/help_wnd.h"
+#include "platform/application.h"
 #include "platform/exceptions.h"
 #include "platform/test_driver.h"
 

@@ -7,7 +7,8 @@
 
 #include "app/invisible_wnd.h"
 #include "app/menu_bar1.h"
-#include "app_fixture.h"
+#include "app/noverra.h"
+#include "app/app_fixture.h"
 #include "calculator/control_wnd.h"
 #include "info/about_wnd.h"
 #include "platform/application.h"

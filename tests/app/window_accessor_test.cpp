@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime_fixture.h"
+#include "support/runtime_fixture.h"
 
 namespace {
 
