@@ -200,11 +200,8 @@ public:
 
     double latencyMilliseconds()
     {
-        XSetInputFocus(display_, calculator_, RevertToParent, CurrentTime);
-        settle();
         typeInputs();
         moveTo(kCalculateButton);
-        settle();
         empty_result_ = grab(inWindow(kResultField));
         clicked_ = Clock::now();
         XTestFakeButtonEvent(display_, 1, True, CurrentTime);
@@ -336,8 +333,11 @@ private:
         return image;
     }
 
+    // With no window manager to do it, we give the calculator the keyboard.
     void typeInputs()
     {
+        XSetInputFocus(display_, calculator_, RevertToParent, CurrentTime);
+        settle();
         const char* typing[] = {"xdotool", "type", ".25\t3", nullptr};  // \t types the Tab key
         int status = 0;
         waitpid(spawn(const_cast<char**>(typing)), &status, 0);
@@ -354,7 +354,7 @@ private:
         XTranslateCoordinates(display_, calculator_, root_, area.x + area.width / 2, area.y + area.height / 2, &x,
                               &y, &child);
         XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, CurrentTime);
-        XFlush(display_);
+        settle();
     }
 
     // Lets the program catch up, then takes in the events it caused meanwhile.

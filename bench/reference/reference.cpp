@@ -1,7 +1,8 @@
 // The benchmark's yardstick: a plain Qt Widgets window shaped like Noverra's
 // calculator (610 x 480 content below a menu bar, three fields and three
 // buttons where Noverra has them), so that the watcher drives both alike.
-// "Calculate" shows the posttest probability; Ctrl+Q quits.
+// "Calculate" shows the posttest probability and returns the focus to the
+// pretest field; Ctrl+Q quits.
 
 #include <QApplication>
 #include <QKeySequence>
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
         const double x = pretest->text().toDouble();
         const double weighted = x * ratio->text().toDouble();
         result->setText(QString::number(weighted / (weighted + 1 - x), 'f', 4));
+        pretest->setFocus();  // as Noverra does, so that both idle with a blinking caret
     });
     addButton(content, "Clear", 260);
     addButton(content, "?", 480);
