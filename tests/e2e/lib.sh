@@ -1,22 +1,32 @@
 # Shared steps of the end-to-end tests: a private Xvfb display, the bundle
-# installed into a temporary folder, and Noverra started in it.
-# Usage from a test: source lib.sh <build dir> <x_close_window>
+# installed into a temporary folder, Noverra started in it, and its windows
+# followed through X events.
+# Usage from a test: source lib.sh <build dir> <folder of the X tools>
 
 set -euo pipefail
 build_dir=$1
-close_window=$2
+tools=$2
 work=$(mktemp -d)
 noverra_pid=
+watcher_pid=
 xvfb_pid=
+exit_status=
 
 cleanup() {
-  [ -n "$noverra_pid" ] && kill "$noverra_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  local pid
+  for pid in "$noverra_pid" "$watcher_pid" "$xvfb_pid"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- window events:" >&2; cat "$work/events" >&2 || true
+  echo "--- Noverra's output:" >&2; cat "$work/noverra.log" >&2 || true
+  exit 1
+}
 
 start_display() {
   exec 3>"$work/display"
@@ -25,6 +35,10 @@ start_display() {
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
   [ -s "$work/display" ] || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$work/display")"
+  "$tools/x_window_events" >"$work/events" &
+  watcher_pid=$!
+  for _ in $(seq 100); do grep -q ready "$work/events" 2>/dev/null && return; sleep 0.05; done
+  fail "the window watcher did not start"
 }
 
 install_bundle() {
@@ -37,37 +51,35 @@ start_noverra() {
   noverra_pid=$!
 }
 
-# The visible window of Noverra whose title is exactly $1 (empty for the
-# untitled about window), within $2 seconds.
-wait_for_window() {
-  local title=$1 deadline=$(($(date +%s) + ${2:-10})) id name
+# Waits up to $3 seconds for the first "map" or "unmap" ($1) of a window
+# titled exactly $2 (empty: the untitled about window); prints
+# "<ms> <window id>".
+wait_for() {
+  local what=$1 title=$2 deadline=$(($(date +%s) + ${3:-10})) line
   while [ "$(date +%s)" -le "$deadline" ]; do
-    for id in $(xdotool search --onlyvisible --pid "$noverra_pid" '' 2>/dev/null); do
-      name=$(xdotool getwindowname "$id" 2>/dev/null || true)
-      if [ "$name" = "$title" ]; then echo "$id"; return 0; fi
-    done
+    line=$(awk -v what="$what" -v title="$title" \
+      '$2 == what { name = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ ?/, "", name); if (name == title) { print $1, $3; exit } }' \
+      "$work/events")
+    if [ -n "$line" ]; then echo "$line"; return 0; fi
     sleep 0.05
   done
-  fail "no visible window titled '$title'"
+  fail "no $what of a window titled '$title'"
 }
 
-# Waits for Noverra to end; prints its exit status.
+# Waits for Noverra to end and sets exit_status.
 wait_for_exit() {
   local status=0
   for _ in $(seq 100); do kill -0 "$noverra_pid" 2>/dev/null || break; sleep 0.05; done
   kill -0 "$noverra_pid" 2>/dev/null && fail "Noverra did not end"
   wait "$noverra_pid" || status=$?
   noverra_pid=
-  echo "$status"
+  exit_status=$status
 }
 
-# Clicks at a point of a window's content area.
+# Clicks at a point of a window, counted from its top-left corner.
 click_at() {
-  local window=$1 x=$2 y=$3
-  xdotool mousemove --window "$window" "$x" "$y" click 1
+  xdotool mousemove --window "$1" "$2" "$3" click 1
 }
-
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # The height of the menu bar above a window's content of $2 pixels.
 menu_bar_height() {

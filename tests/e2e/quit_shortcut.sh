@@ -3,9 +3,9 @@ source "$(dirname "$0")/lib.sh" "$@"
 start_display
 install_bundle
 start_noverra
-calculator=$(wait_for_window Noverra 15)
+read -r _ calculator < <(wait_for map Noverra 15)
 xdotool windowfocus --sync "$calculator"
 xdotool key ctrl+q
-status=$(wait_for_exit)
-[ "$status" = 0 ] || fail "exit status $status after Ctrl+Q"
+wait_for_exit
+[ "$exit_status" = 0 ] || fail "exit status $exit_status after Ctrl+Q"
 echo "PASS: Ctrl+Q quits with status 0"
