@@ -94,14 +94,17 @@ bool TextFieldWidget::event(QEvent* event)
     return QLineEdit::event(event);
 }
 
+// A paste key (Ctrl+V, Shift+Insert) is a command, as the Edit menu's
+// Paste is: it raises no KeyDown of its own, but each pasted character does.
 bool TextFieldWidget::TakeKeyPress(QKeyEvent& event)
 {
+    if (event.matches(QKeySequence::Paste)) {
+        Edit(EditCommand::Paste);
+        event.accept();
+        return true;
+    }
     const std::optional<std::string> key = KeyText(event);
     bool taken = key && OfferKey(*key);
-    if (!taken && event.matches(QKeySequence::Paste)) {
-        Edit(EditCommand::Paste);
-        taken = true;
-    }
     // A full field takes no more, without a sound, like any full field.
     if (!taken && !isReadOnly() && TypesText(event) && event.text().size() > Room()) taken = true;
     if (taken) event.accept();

@@ -5,7 +5,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <functional>
 #include <string>
 #include <vector>
@@ -128,18 +132,58 @@ TEST_F(TextFieldTest, PasteKeepsOnlyWhatTheKeyFilterLetsInAndHoldsTheLimit)
     }
 }
 
-TEST_F(TextFieldTest, PasteIsOneEditWhateverRoadItTakes)
+TEST_F(TextFieldTest, EveryRoadInForTextTakesItThroughTheKeyFilter)
 {
-    TextField& field = MakeField();
-    EditTarget* target = EditTargetOf(&WidgetOf(field));
-    ASSERT_NE(target, nullptr);
-    QGuiApplication::clipboard()->setText("4a5");
-    field.SetFocus();
-    target->Edit(EditCommand::Paste);
-    EXPECT_EQ(field.Text(), "45");
-    EXPECT_EQ(changes, std::vector<std::string>{"45"});
-    target->Edit(EditCommand::Undo);
-    EXPECT_EQ(field.Text(), "");
+    const struct {
+        const char* road;
+        std::function<void(QLineEdit&, TextField&)> put;  // puts "4a5" in
+    } roads[] = {
+        {"Ctrl+V", [](QLineEdit&, TextField& f) { driver::Paste(f, "4a5"); }},
+        {"Shift+Insert", [](QLineEdit& e, TextField&) {
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
+             QApplication::sendEvent(&e, &press);
+         }},
+        {"Edit menu", [](QLineEdit& e, TextField&) { EditTargetOf(&e)->Edit(EditCommand::Paste); }},
+        {"context menu", [](QLineEdit& e, TextField&) {
+             QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), e.mapToGlobal(QPoint(5, 5)));
+             QApplication::sendEvent(&e, &open);
+             auto* menu = e.findChild<QMenu*>();
+             ASSERT_NE(menu, nullptr);
+             for (QAction* action : menu->actions()) {
+                 if (action->text().startsWith("&Paste")) action->trigger();
+             }
+             menu->close();
+         }},
+        {"drop", [](QLineEdit& e, TextField&) {
+             QMimeData data;
+             data.setText("4a5");
+             QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+             // Straight to the widget: the application delivers drops only
+             // during a drag.
+             static_cast<QObject&>(e).event(&drop);
+         }},
+        {"input method", [](QLineEdit& e, TextField&) {
+             QInputMethodEvent commit;
+             commit.setCommitString("4a5");
+             QApplication::sendEvent(&e, &commit);
+         }},
+    };
+    TextField& field = MakeField({{"LimitText", 5}});
+    QLineEdit& edit = LineEditOf(field);
+    for (const auto& road : roads) {
+        field.SetText("");
+        field.SetFocus();
+        QGuiApplication::clipboard()->setText("4a5");
+        keys.clear();
+        changes.clear();
+        const int beepsBefore = beeps();
+        road.put(edit, field);
+        EXPECT_EQ(field.Text(), "45") << road.road;
+        EXPECT_EQ(changes, std::vector<std::string>{"45"}) << road.road << ": one edit";
+        EXPECT_EQ(beeps() - beepsBefore, 1) << road.road;
+    }
+    edit.undo();
+    EXPECT_EQ(field.Text(), "") << "a paste is undone whole";
 }
 
 TEST_F(TextFieldTest, TextChangeFollowsEveryChangeByTheUserOrByCode)
