@@ -127,23 +127,25 @@ void DrawVesk6(QPainter& painter, const Fonts& fonts)
     painter.drawText(QRectF(0, 46, 433, 18), Qt::AlignCenter, kTagline);
 }
 
-// The lowest rows of the banner stay empty: the calculator window lays its
-// copyright line over them while the mouse is on the banner.
+// The banner lines up with the window's panel and buttons, which span x 20
+// to 560 in the banner's coordinates. Its lowest rows stay empty: the
+// calculator window lays its copyright line over them while the mouse is on
+// the banner.
 void DrawVesk8(QPainter& painter, const Fonts& fonts)
 {
-    DrawPanel(painter, QRectF(6, 5, 74, 74), 2, 10);
-    DrawNomogram(painter, QRectF(14, 12, 58, 58));
+    DrawPanel(painter, QRectF(20, 5, 74, 74), 2, 10);
+    DrawNomogram(painter, QRectF(28, 12, 58, 58));
 
     painter.setPen(kDarkRed);
     painter.setFont(PixelFont(fonts.serifBold, 44, true));
-    painter.drawText(QRectF(98, 2, 470, 52), Qt::AlignLeft | Qt::AlignVCenter, kName);
+    painter.drawText(QRectF(110, 2, 450, 52), Qt::AlignLeft | Qt::AlignVCenter, kName);
 
     painter.setPen(QPen(kDarkRed, 2));
-    painter.drawLine(QPointF(100, 57), QPointF(574, 57));
+    painter.drawLine(QPointF(112, 57), QPointF(560, 57));
 
     painter.setPen(kGrey);
     painter.setFont(PixelFont(fonts.sans, 15, false));
-    painter.drawText(QRectF(100, 60, 470, 20), Qt::AlignLeft | Qt::AlignVCenter, kTagline);
+    painter.drawText(QRectF(112, 60, 448, 20), Qt::AlignLeft | Qt::AlignVCenter, kTagline);
 }
 
 bool WritePicture(const QDir& folder, const char* fileName, int width, int height,
