@@ -66,7 +66,8 @@ row() {
 }
 
 echo
-echo "$runs runs each: median (min..max)"
+# Other work on the machine inflates every figure: say how busy it was.
+echo "$runs runs each: median (min..max); load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 printf '%-15s %-28s %-28s %-22s %s\n' figure Noverra reference goal met
 row start start_ms ms ratio 1.3 "<= 1.3 x reference"
 row "splash CPU" splash_cpu_s s median 0.10 "<= 0.10 s"
