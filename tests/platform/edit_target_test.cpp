@@ -62,6 +62,7 @@ TEST_F(EditTargetTest, CommandsOnAnEditableField)
     TextField& field = Create<TextField>("Fld");
     ShowWindow();
     driver::TypeText(field, "0.25");
+    QGuiApplication::clipboard()->setText("5");
     EditTarget& target = *EditTargetOf(&WidgetOf(field));
     static_cast<QLineEdit&>(WidgetOf(field)).setSelection(1, 2);
     EXPECT_EQ(Enabled(target), "EditUndo EditCut EditCopy EditPaste EditClear EditSelectAll");
