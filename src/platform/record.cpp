@@ -168,7 +168,8 @@ void SetProperties(PropertyTarget& target, std::string_view record)
     for (const RecordEntry& entry : entries) {
         if (!target.HasProperty(entry.key)) Fail(entry.key, entry.offset, "the target has no such property");
     }
-    for (const RecordEntry& entry : entries) target.SetProperty(entry.key, entry.value);
+    for (const RecordEntry& entry : entries) target.StoreProperty(entry.key, entry.value);
+    target.ShowProperties();
 }
 
 }  // namespace platform

@@ -45,7 +45,16 @@ class PropertyTarget {
 public:
     virtual ~PropertyTarget() = default;
     virtual bool HasProperty(std::string_view key) const = 0;
-    virtual void SetProperty(std::string_view key, const RecordValue& value) = 0;
+    // Keeps the value without showing it yet.
+    virtual void StoreProperty(std::string_view key, const RecordValue& value) = 0;
+    // Shows every property kept so far: once per record, not once per entry.
+    virtual void ShowProperties() = 0;
+
+    void SetProperty(std::string_view key, const RecordValue& value)
+    {
+        StoreProperty(key, value);
+        ShowProperties();
+    }
 };
 
 // Applies a record: decodes it whole and checks every key against the target

@@ -133,11 +133,12 @@ std::int32_t RectControl::Height() const { return impl_->design.height; }
 
 bool RectControl::HasProperty(std::string_view key) const { return TargetHasProperty(impl_->kind, key); }
 
-void RectControl::SetProperty(std::string_view key, const RecordValue& value)
+void RectControl::StoreProperty(std::string_view key, const RecordValue& value)
 {
     SetDesignProperty(impl_->design, key, value);
-    impl_->ShowDesign();
 }
+
+void RectControl::ShowProperties() { impl_->ShowDesign(); }
 
 void TextControl::SetTextSize(float size)
 {

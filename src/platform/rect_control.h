@@ -38,7 +38,8 @@ public:
     std::int32_t Height() const;
 
     bool HasProperty(std::string_view key) const override;
-    void SetProperty(std::string_view key, const RecordValue& value) override;
+    void StoreProperty(std::string_view key, const RecordValue& value) override;
+    void ShowProperties() override;
 
     struct Impl;
     Impl& impl() const { return *impl_; }

@@ -126,9 +126,13 @@ bool Window::HasProperty(std::string_view key) const
     return TargetHasProperty(TargetKind::Window, key);
 }
 
-void Window::SetProperty(std::string_view key, const RecordValue& value)
+void Window::StoreProperty(std::string_view key, const RecordValue& value)
 {
     SetDesignProperty(impl_->design, key, value);
+}
+
+void Window::ShowProperties()
+{
     if (impl_->widget) impl_->widget->ShowDesign(impl_->design);
 }
 

@@ -59,7 +59,8 @@ public:
     bool HandleMenuCommand(std::string_view itemName);
 
     bool HasProperty(std::string_view key) const override;
-    void SetProperty(std::string_view key, const RecordValue& value) override;
+    void StoreProperty(std::string_view key, const RecordValue& value) override;
+    void ShowProperties() override;
 
     // Delivered by the framework; public so that the Qt glue and the test
     // driver reach them. Programs override the protected events below.

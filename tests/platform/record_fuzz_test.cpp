@@ -44,7 +44,8 @@ std::size_t ValueSize(const RecordValue& value)
 class CountingTarget : public PropertyTarget {
 public:
     bool HasProperty(std::string_view key) const override { return key != "Bold"; }
-    void SetProperty(std::string_view, const RecordValue&) override { ++set; }
+    void StoreProperty(std::string_view, const RecordValue&) override { ++set; }
+    void ShowProperties() override {}
     std::size_t set = 0;
 };
 

@@ -29,9 +29,11 @@ public:
     explicit RecordingTarget(std::set<std::string, std::less<>> lacking = {}) : lacking_(std::move(lacking)) {}
 
     bool HasProperty(std::string_view key) const override { return !lacking_.contains(key); }
-    void SetProperty(std::string_view key, const RecordValue& value) override { set.emplace_back(key, value); }
+    void StoreProperty(std::string_view key, const RecordValue& value) override { set.emplace_back(key, value); }
+    void ShowProperties() override { shownAfter.push_back(set.size()); }
 
     std::vector<std::pair<std::string, RecordValue>> set;
+    std::vector<std::size_t> shownAfter;  // how many entries were set at each showing
 
 private:
     std::set<std::string, std::less<>> lacking_;
@@ -101,7 +103,7 @@ TEST(KeyTypeOf, MatchesKeysExactlyAsStored)
     EXPECT_EQ(KeyTypeOf(""), std::nullopt);
 }
 
-TEST(SetProperties, SetsEveryEntryInStoredOrder)
+TEST(SetProperties, SetsEveryEntryInStoredOrderThenShowsThemOnce)
 {
     RecordingTarget target;
     SetProperties(target, "MinWidth "s + Bytes({0, 0, 0x02, 0x62}) + kWidth + "Title "s + Bytes({0, 0, 0, 2}) + "Hi");
@@ -109,6 +111,7 @@ TEST(SetProperties, SetsEveryEntryInStoredOrder)
     const std::vector<std::pair<std::string, RecordValue>> expected = {
         {"MinWidth", std::int32_t{610}}, {"Width", std::int32_t{620}}, {"Title", "Hi"s}};
     EXPECT_EQ(target.set, expected);
+    EXPECT_EQ(target.shownAfter, std::vector<std::size_t>{3});
 }
 
 struct MalformedCase {
@@ -153,6 +156,7 @@ TEST_P(MalformedRecord, RaisesNamingKeyAndOffsetAndAppliesNothing)
         EXPECT_EQ(error.Message(), GetParam().message);
     }
     EXPECT_TRUE(target.set.empty());
+    EXPECT_TRUE(target.shownAfter.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Record, MalformedRecord, ::testing::ValuesIn(kMalformed),

@@ -64,7 +64,8 @@ public:
     explicit DesignTarget(TargetKind kind) : kind_(kind) {}
 
     bool HasProperty(std::string_view key) const override { return platform::TargetHasProperty(kind_, key); }
-    void SetProperty(std::string_view key, const platform::RecordValue& value) override
+    void ShowProperties() override {}
+    void StoreProperty(std::string_view key, const platform::RecordValue& value) override
     {
         if (kind_ == TargetKind::Window) platform::SetDesignProperty(window, key, value);
         else platform::SetDesignProperty(control, key, value);
