@@ -115,11 +115,22 @@ void AppendOutline(std::string& outline, const QMenu& menu, const std::string& i
     }
 }
 
+// The offscreen platform cannot raise a window and says so on every Show,
+// which would drown the tests' own output.
+QtMessageHandler qtHandler = nullptr;
+
+void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message == QLatin1String("This plugin does not support raise()")) return;
+    qtHandler(type, context, message);
+}
+
 }  // namespace
 
 void StartTestApplication(int& argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtHandler = qInstallMessageHandler(&QuietOffscreen);
     static QApplication* application = new QApplication(argc, argv);
     (void)application;
 }

@@ -21,6 +21,9 @@ long long MonotonicMs()
     return now.tv_sec * 1000LL + now.tv_nsec / 1000000;
 }
 
+// A window may be gone before its title is read; that is no error here.
+int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+
 std::string TitleOf(Display* display, Window window)
 {
     XTextProperty property{};
@@ -39,6 +42,7 @@ int main()
         std::fprintf(stderr, "cannot open display\n");
         return 1;
     }
+    XSetErrorHandler(&IgnoreErrors);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     std::printf("%lld ready\n", MonotonicMs());
     std::fflush(stdout);
