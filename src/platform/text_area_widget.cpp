@@ -42,12 +42,13 @@ void TextAreaWidget::ShowDesign(const ControlDesign& design)
     setTabChangesFocus(!design.acceptTabs);
 
     // One line shows as a line of text: no wrapping, no scroll bars and no
-    // margin around it.
+    // margin around it. Many lines keep a margin of one pixel, as the designs
+    // were laid out for: the help text's row of asterisks just fits.
     multiline_ = design.multiline;
     setLineWrapMode(multiline_ ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     setVerticalScrollBarPolicy(ScrollBarPolicy(multiline_ && design.scrollbarVertical));
     setHorizontalScrollBarPolicy(ScrollBarPolicy(multiline_ && design.scrollbarHorizontal));
-    document()->setDocumentMargin(multiline_ ? 4 : 0);
+    document()->setDocumentMargin(multiline_ ? 1 : 0);
 
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(FieldAlignment(design.alignment));

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <string>
 
@@ -53,6 +55,21 @@ TEST_F(TextAreaTest, AOneLineAreaTakesNoLineBreakAndShowsNoScrollBars)
 
     area.SetText("(c) 2027");
     EXPECT_EQ(EditOf(area).document()->defaultTextOption().alignment(), Qt::AlignHCenter);
+}
+
+// The help window's area: a row of 91 asterisks in 12 points must not spill a
+// lone asterisk onto a second line.
+TEST_F(TextAreaTest, AFullWidthRowStaysOneLineInAnAreaOfTheHelpWindowsWidth)
+{
+    TextArea& area = Create<TextArea>("Area", {});
+    area.SetTextSize(12.0f);
+    SetProperties(area, resources::EncodeRecord({{"Left", -1}, {"Top", -1}, {"Width", 551}, {"Height", 480},
+                                                 {"Multiline", true}, {"ScrollbarVertical", true},
+                                                 {"Text", std::string(91, '*')}}));
+    ShowWindow();
+    const QTextBlock row = EditOf(area).document()->firstBlock();
+    ASSERT_NE(row.layout(), nullptr);
+    EXPECT_EQ(row.layout()->lineCount(), 1);
 }
 
 TEST_F(TextAreaTest, ReadOnlyAndEditableAsDesigned)
