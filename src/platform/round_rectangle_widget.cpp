@@ -1,5 +1,6 @@
 #include "platform/round_rectangle_widget.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/control_look.h"
@@ -14,14 +15,35 @@ void RoundRectangleWidget::ShowDesign(const ControlDesign& design)
     border_ = design.borderColor;
     borderWidth_ = design.borderWidth;
     oval_ = QSizeF(design.ovalWidth, design.ovalHeight);
+    drawn_ = QPixmap();
     update();
+}
+
+void RoundRectangleWidget::resizeEvent(QResizeEvent* event)
+{
+    drawn_ = QPixmap();
+    QWidget::resizeEvent(event);
+}
+
+void RoundRectangleWidget::paintEvent(QPaintEvent* event)
+{
+    if (drawn_.isNull()) {
+        const qreal ratio = devicePixelRatioF();
+        drawn_ = QPixmap(size() * ratio);
+        drawn_.setDevicePixelRatio(ratio);
+        drawn_.fill(Qt::transparent);
+        QPainter shape(&drawn_);
+        DrawShape(shape);
+    }
+    QPainter painter(this);
+    painter.drawPixmap(event->rect(), drawn_, QRectF(event->rect().topLeft() * drawn_.devicePixelRatio(),
+                                                     event->rect().size() * drawn_.devicePixelRatio()));
 }
 
 // The border lies inside the rectangle; the oval is the corner ellipse's
 // full width and height.
-void RoundRectangleWidget::paintEvent(QPaintEvent* /*event*/)
+void RoundRectangleWidget::DrawShape(QPainter& painter) const
 {
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(QColorOf(fill_));
     if (borderWidth_ > 0) painter.setPen(QPen(QColorOf(border_), borderWidth_));

@@ -3,6 +3,7 @@
 // Internal to the framework: the widget of a RoundRectangle; the controls
 // it encloses are its children.
 
+#include <QPixmap>
 #include <QWidget>
 
 #include "platform/control_view.h"
@@ -19,11 +20,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void DrawShape(QPainter& painter) const;
+
     Color fill_, border_;
     int borderWidth_ = 1;
     QSizeF oval_;
+    // The shape drawn once: a caret blinking in a field inside the frame
+    // repaints the frame beneath it twice a second.
+    QPixmap drawn_;
 };
 
 }  // namespace platform
