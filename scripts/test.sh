@@ -1,8 +1,32 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs all tests: unit and widget tests offscreen, then the
-# end-to-end tests of the installed binary under Xvfb.
+# end-to-end tests of the installed binary under Xvfb; then the unit and widget
+# tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
+
+# Runs the command with its output kept back, shown only when it fails.
+quietly() {
+  local log
+  log=$(mktemp)
+  if ! "$@" >"$log" 2>&1; then
+    cat "$log"
+    rm -f "$log"
+    return 1
+  fi
+  rm -f "$log"
+}
+
 scripts/setup.sh
-scripts/build.sh build
+quietly scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+# Any sanitizer report ends the test program with a failure. The tests are
+# listed by running them at build time, so the options hold for the build too.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0
+quietly cmake -S . -B build-sanitize -G Ninja -DNOVERRA_SANITIZE=ON
+quietly cmake --build build-sanitize
+ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -L unit
