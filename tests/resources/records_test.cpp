@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +29,9 @@ struct RecordCase {
     const char* control;  // its Name entry; none for a window
     std::size_t bytes;    // 0 where no length is designed
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RecordCase& recordCase, std::ostream* out) { *out << recordCase.name; }
 
 const RecordCase kRecords[] = {
     {"window_ControlWnd", records::window::ControlWnd, TargetKind::Window, nullptr, 274},
