@@ -46,9 +46,15 @@ RectControl::Impl::~Impl()
     widget->deleteLater();
 }
 
+void RectControl::Impl::ShowDesignIfShownBefore()
+{
+    if (designShown) ShowDesign();
+}
+
 void RectControl::Impl::ShowDesign()
 {
     if (!widget) return;
+    designShown = true;
     Place();
     widget->setVisible(design.visible);
     widget->setEnabled(design.enabled);
@@ -99,7 +105,7 @@ RectControl::RectControl(Window& /*owner*/, std::unique_ptr<Impl> impl) : impl_(
 
 RectControl::~RectControl() = default;
 
-void RectControl::Constructor() { impl_->ShowDesign(); }
+void RectControl::Constructor() { impl_->ShowDesignIfShownBefore(); }
 
 std::shared_ptr<Window> RectControl::OwnerWindow() const { return impl_->owner.lock(); }
 
@@ -143,13 +149,13 @@ void RectControl::ShowProperties() { impl_->ShowDesign(); }
 void TextControl::SetTextSize(float size)
 {
     impl().design.textSize = size;
-    impl().ShowDesign();
+    impl().ShowDesignIfShownBefore();
 }
 
 void TextControl::SetTextUnit(std::int32_t unit)
 {
     impl().design.textUnit = unit;
-    impl().ShowDesign();
+    impl().ShowDesignIfShownBefore();
 }
 
 float TextControl::TextSize() const { return impl().design.textSize; }

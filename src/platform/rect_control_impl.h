@@ -22,6 +22,9 @@ struct RectControl::Impl {
 
     // Shows the whole design on the widget.
     void ShowDesign();
+    // What code sets before the control's record is kept, and shown with the
+    // record: showing it step by step would resolve fonts again and again.
+    void ShowDesignIfShownBefore();
 
     // The widget as its own class; null once the window's widgets are gone.
     template <class Widget>
@@ -34,6 +37,7 @@ struct RectControl::Impl {
     TargetKind kind;
     ControlDesign design;
     QPointer<QWidget> widget;
+    bool designShown = false;
 
 private:
     void Place();
