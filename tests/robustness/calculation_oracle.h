@@ -13,7 +13,10 @@
 
 namespace robustness {
 
-inline bool FilterAccepts(char32_t code) { return (code >= '0' && code <= '9') || code == '.' || code == '\b' || code == '\t'; }
+inline bool FilterAccepts(char32_t code)
+{
+    return (code >= '0' && code <= '9') || code == '.' || code == '\b' || code == '\t';
+}
 
 // The code points of UTF-8 text, each decoded from its lead byte and the
 // continuation bytes that follow it.

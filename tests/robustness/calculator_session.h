@@ -142,7 +142,9 @@ private:
         return std::visit(
             Overloaded{
                 [&](const TypeText& s) { return Beeps(inInput ? RejectedCharacters(s.text) : 0); },
-                [&](const PressKey& s) { return Beeps(inInput && ReachesKeyDown(s.key) && !KeyPassesFilter(s.key) ? 1 : 0); },
+                [&](const PressKey& s) {
+                    return Beeps(inInput && ReachesKeyDown(s.key) && !KeyPassesFilter(s.key) ? 1 : 0);
+                },
                 [&](const PressShortcut& s) {
                     const bool pastes = inInput && s.shortcut == "Ctrl+V";
                     return UpToBeeps(pastes ? RejectedCharacters(platform::test_driver::ClipboardText()) : 0);
@@ -150,7 +152,8 @@ private:
                 [&](const PasteInto& s) { return UpToBeeps(s.field == "PostFld" ? 0 : RejectedCharacters(s.text)); },
                 [&](const ClickOn& s) {
                     Expected expected = Beeps(0);
-                    if (s.control == "computeBtn") expected.calculation = ExpectedCalculation(before.pretest, before.ratio);
+                    if (s.control == "computeBtn")
+                        expected.calculation = ExpectedCalculation(before.pretest, before.ratio);
                     expected.clears = s.control == "ClearBtn";
                     return expected;
                 },
@@ -187,7 +190,7 @@ private:
         const auto help = ShownWindow(helpWnd::kFullName, "the help window");
         if (step.byCloseBox) {
             driver::CloseByUser(*help);
-            Require(platform::GetImplicitWindow(helpWnd::kFullName) == nullptr, "the help window outlived its close box");
+            Require(!platform::GetImplicitWindow(helpWnd::kFullName), "the help window outlived its close box");
         } else {
             Require(driver::ChooseMenuItem(*help, "ControlItem"), "Control cannot be chosen in the help window");
         }
@@ -197,11 +200,13 @@ private:
     static void Visit(ControlWnd& calculator, const VisitAbout& step)
     {
         namespace driver = platform::test_driver;
-        Require(driver::ChooseMenuItem(calculator, "AboutItem"), "About Noverra cannot be chosen in the calculator window");
+        Require(driver::ChooseMenuItem(calculator, "AboutItem"),
+                "About Noverra cannot be chosen in the calculator window");
         const auto about = ShownWindow(AboutWnd::kFullName, "the about window");
         if (step.byKey) driver::PressKeyIn(*about, Key::Return);
         else driver::ClickIn(*about, 4, about->Height() - 4);
-        Require(!about->Visible(), step.byKey ? "the about window stays after a key" : "the about window stays after a click");
+        Require(!about->Visible(),
+                step.byKey ? "the about window stays after a key" : "the about window stays after a click");
     }
 
     void Check(const Observed& before, const Observed& after, const Expected& expected) const
@@ -224,7 +229,8 @@ private:
     void CheckMessages(const Observed& before, const Expected& expected) const
     {
         const auto& messages = recorders_.messages();
-        const std::vector<std::string> shown(messages.begin() + static_cast<std::ptrdiff_t>(before.messages), messages.end());
+        const std::vector<std::string> shown(messages.begin() + static_cast<std::ptrdiff_t>(before.messages),
+                                             messages.end());
         std::vector<std::string> due;
         if (expected.calculation && expected.calculation->message) due.push_back(*expected.calculation->message);
         if (shown != due) Fail("message boxes: " + Listed(due) + " due, " + Listed(shown) + " shown");
@@ -261,7 +267,8 @@ private:
         const bool inputsChanged = after.pretest != before.pretest || after.ratio != before.ratio;
         if (expected.calculation) {
             if (after.result != expected.calculation->result.value_or(before.result)) failWith("after Calculate");
-            if (after.focus != expected.calculation->focus) failWith("after Calculate, which focuses " + expected.calculation->focus);
+            if (after.focus != expected.calculation->focus)
+                failWith("after Calculate, which focuses " + expected.calculation->focus);
         } else if (expected.clears) {
             if (!after.pretest.empty() || !after.ratio.empty() || !after.result.empty()) failWith("after Clear");
             if (after.focus != "PreFld") failWith("after Clear, which focuses PreFld");

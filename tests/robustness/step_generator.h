@@ -28,18 +28,16 @@ public:
             Make make;
         };
         static constexpr Kind kKinds[] = {
-            {35, &StepGenerator::Typing},   {18, &StepGenerator::KeyPress},     {8, &StepGenerator::Shortcut},
-            {8, &StepGenerator::Paste},     {4, &StepGenerator::FieldClick},   {12, &StepGenerator::Calculate},
-            {6, &StepGenerator::Clear},     {3, &StepGenerator::HelpVisit},    {3, &StepGenerator::AboutVisit},
+            {35, &StepGenerator::Typing},     {18, &StepGenerator::KeyPress},  {8, &StepGenerator::Shortcut},
+            {8, &StepGenerator::Paste},       {4, &StepGenerator::FieldClick}, {12, &StepGenerator::Calculate},
+            {6, &StepGenerator::Clear},       {3, &StepGenerator::HelpVisit},  {3, &StepGenerator::AboutVisit},
         };
         std::size_t total = 0;
         for (const Kind& kind : kKinds) total += kind.weight;
         std::size_t roll = Below(total);
-        for (const Kind& kind : kKinds) {
-            if (roll < kind.weight) return (this->*kind.make)();
-            roll -= kind.weight;
-        }
-        return Calculate();
+        const Kind* kind = kKinds;
+        while (roll >= kind->weight) roll -= (kind++)->weight;
+        return (this->*kind->make)();
     }
 
     std::vector<Step> Take(std::size_t count)
@@ -124,7 +122,8 @@ private:
     // combining mark, and the control characters a clipboard may hold.
     std::string PasteText()
     {
-        static constexpr const char* kBeyondAscii[] = {"é", "٣", "０", "½", "😀", "\u0301", "€", "\t", "\n", "\u00a0", "\b"};
+        static constexpr const char* kBeyondAscii[] = {"é", "٣", "０", "½",      "😀", "\u0301",
+                                                       "€", "\t", "\n", "\u00a0", "\b"};
         const std::size_t length = 1 + Below(8);
         const std::size_t alphabet = Below(4);
         std::string text;
