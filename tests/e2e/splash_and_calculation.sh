@@ -10,7 +10,9 @@ read -r about_shown about < <(wait_for map "" 10)
 read -r about_hidden _ < <(wait_for unmap "" 10)
 read -r calculator_shown calculator < <(wait_for map Noverra 10)
 splash_ms=$((about_hidden - about_shown))
-[ "$splash_ms" -gt 2000 ] && [ "$splash_ms" -le 3000 ] || fail "the about window stayed ${splash_ms} ms"
+# At most 3 s of waiting, plus the last pass of the wait and the X server's
+# way to the watcher: a few milliseconds, given 100 here.
+[ "$splash_ms" -gt 2000 ] && [ "$splash_ms" -le 3100 ] || fail "the about window stayed ${splash_ms} ms"
 [ "$calculator_shown" -ge "$about_hidden" ] || fail "the calculator came before the splash ended"
 
 xdotool windowfocus --sync "$calculator"
