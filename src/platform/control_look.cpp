@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <string_view>
 
+#include "platform/qt_bridge.h"
+
 namespace platform {
 
 namespace {
@@ -69,7 +71,7 @@ void SetFamily(QFont& font, const std::string& name)
         font.setStyleHint(family.hint);
         return;
     }
-    font.setFamily(QString::fromStdString(name));
+    font.setFamily(ToQString(name));
 }
 
 }  // namespace

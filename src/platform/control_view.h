@@ -24,6 +24,7 @@ public:
 
     void Attach(RectControl& control) { control_ = &control; }
     void Detach() { control_ = nullptr; }
+    RectControl* AttachedControl() const { return control_; }
 
 protected:
     // Calls `call` with the attached control, guarded, keeping the control

@@ -131,7 +131,6 @@ void RectControl::SetVisible(bool visible)
     if (QWidget* widget = ControlWidget(*this)) widget->setVisible(visible);
 }
 
-bool RectControl::Enabled() const { return impl_->design.enabled; }
 std::int32_t RectControl::Left() const { return impl_->design.left; }
 std::int32_t RectControl::Top() const { return impl_->design.top; }
 std::int32_t RectControl::Width() const { return impl_->design.width; }

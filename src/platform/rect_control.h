@@ -31,7 +31,6 @@ public:
     bool HasFocus() const;
     bool Visible() const;
     void SetVisible(bool visible);
-    bool Enabled() const;
     std::int32_t Left() const;
     std::int32_t Top() const;
     std::int32_t Width() const;

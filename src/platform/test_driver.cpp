@@ -13,7 +13,7 @@
 #include "platform/qt_bridge.h"
 #include "platform/rect_control.h"
 #include "platform/window.h"
-#include "platform/window_impl.h"
+#include "platform/control_view.h"
 
 namespace platform::test_driver {
 namespace {
@@ -206,9 +206,8 @@ std::string ClipboardText()
 
 bool ChooseMenuItem(Window& window, std::string_view itemName)
 {
-    QAction* action = ActionOf(window, itemName);
-    if (!action || !EnabledAsShown(*action)) return false;
-    action->trigger();
+    if (!IsMenuItemEnabled(window, itemName)) return false;
+    ActionOf(window, itemName)->trigger();
     return true;
 }
 
@@ -242,17 +241,10 @@ std::shared_ptr<RectControl> FocusControl(Window& window)
     // may be a child of the control's widget.
     for (const QWidget* widget = top ? top->focusWidget() : nullptr; widget && widget != top;
          widget = widget->parentWidget()) {
-        for (const auto& name : window.impl().controlNames) {
-            auto control = window.ControlByName(name);
-            if (control && ControlWidget(*control) == widget) return control;
-        }
+        const auto* view = dynamic_cast<const ControlView*>(widget);
+        if (view && view->AttachedControl()) return view->AttachedControl()->shared_from_this();
     }
     return nullptr;
-}
-
-bool IsOnScreen(Window& window)
-{
-    return window.Visible();
 }
 
 bool SaveGrab(Window& window, const std::string& path)

@@ -59,7 +59,6 @@ void CloseByUser(Window& window);
 
 // The control that has the keyboard focus, or none.
 std::shared_ptr<RectControl> FocusControl(Window& window);
-bool IsOnScreen(Window& window);
 // The window as it is drawn, saved as a PNG file.
 bool SaveGrab(Window& window, const std::string& path);
 

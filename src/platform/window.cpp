@@ -94,8 +94,7 @@ void Window::SetMenuBar(std::shared_ptr<platform::MenuBar> bar)
 
 void Window::AddControl(const std::string& name, std::shared_ptr<RectControl> control)
 {
-    const auto [place, added] = controls_.insert_or_assign(name, std::move(control));
-    if (added) impl_->controlNames.push_back(name);
+    controls_.insert_or_assign(name, std::move(control));
 }
 
 std::shared_ptr<RectControl> Window::ControlByName(std::string_view name) const

@@ -5,8 +5,6 @@
 
 #include <QPointer>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "platform/design.h"
 #include "platform/window.h"
@@ -19,8 +17,6 @@ struct Window::Impl {
     // Null once the window is closed.
     QPointer<WindowWidget> widget;
     std::shared_ptr<platform::MenuBar> menuBar;
-    // The registered controls' names, in the order they were added.
-    std::vector<std::string> controlNames;
 };
 
 }  // namespace platform

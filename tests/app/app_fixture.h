@@ -17,11 +17,11 @@ protected:
         app::initialize();
     }
 
+    // The shared menu bar goes after the framework's own exits, as at run time.
     void TearDown() override
     {
-        platform::FinalizeFramework();
-        ReleaseMenuBar1();
         RuntimeFixture::TearDown();
+        ReleaseMenuBar1();
     }
 
     void Start() { platform::RunFrameworkInitialization(&app::Startup); }
