@@ -21,6 +21,8 @@ public:
     virtual void ShowDesign(const ControlDesign& design) = 0;
     // Labels and frames never take the keyboard focus.
     virtual bool TakesFocus() const { return true; }
+    // Code has given the widget the focus.
+    virtual void ShowFocusGivenByCode() {}
 
     void Attach(RectControl& control) { control_ = &control; }
     void Detach() { control_ = nullptr; }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/one_beep_scope.h"
 #include "platform/qt_bridge.h"
 #include "platform/seam_defaults.h"
 #include "platform/seams_state.h"
@@ -40,7 +41,7 @@ void MsgBox(const std::string& text)
 
 void Beep()
 {
-    seams::Bell()();
+    if (OneBeepScope::Rings()) seams::Bell()();
 }
 
 }  // namespace platform

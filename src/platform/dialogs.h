@@ -8,7 +8,7 @@ namespace platform {
 // dismissed it.
 void MsgBox(const std::string& text);
 
-// The system bell.
+// The system bell; once for all the beeps of one user action on a text field.
 void Beep();
 
 }  // namespace platform

@@ -113,7 +113,11 @@ const std::string& RectControl::Name() const { return impl_->design.name; }
 
 void RectControl::SetFocus()
 {
-    if (QWidget* widget = ControlWidget(*this)) widget->setFocus(Qt::OtherFocusReason);
+    QWidget* widget = ControlWidget(*this);
+    if (!widget) return;
+    widget->setFocus(Qt::OtherFocusReason);
+    auto* view = impl_->View<ControlView>();
+    if (view && HasFocus()) view->ShowFocusGivenByCode();
 }
 
 // The window's own focus, also while another window is in front.

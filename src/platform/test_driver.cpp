@@ -65,17 +65,19 @@ QWidget* KeyReceiver(Window& window)
     return focus ? focus : top;
 }
 
-QWidget* FocusedReceiver(RectControl& control)
-{
-    control.SetFocus();
-    return KeyReceiver(OwnerOf(control));
-}
-
 QWidget* CheckedWidget(const RectControl& control)
 {
     QWidget* widget = ControlWidget(control);
     if (!widget) throw NilObjectException("the control's window is gone");
     return widget;
+}
+
+// Focus given as the window gives it back, caret and selection as they were:
+// SetFocus would select the whole text, and typing would replace it.
+QWidget* FocusedReceiver(RectControl& control)
+{
+    CheckedWidget(control)->setFocus(Qt::OtherFocusReason);
+    return KeyReceiver(OwnerOf(control));
 }
 
 QMenuBar* MenuBarOf(const Window& window)

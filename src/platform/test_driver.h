@@ -26,7 +26,8 @@ enum class Key {
 };
 
 // Keys go to whatever has the keyboard focus in the window of `control`,
-// after the control has been given the focus.
+// after the control has been given the focus; a field's caret and selection
+// stay as they were.
 void TypeText(RectControl& control, std::string_view text);
 void PressKey(RectControl& control, Key key);
 // Ctrl and one letter, as "Ctrl+C", sent to the window's focus widget.

@@ -11,9 +11,11 @@
 #include <limits>
 
 #include "platform/control_look.h"
+#include "platform/dialogs.h"
 #include "platform/edit_context_menu.h"
 #include "platform/key_text.h"
 #include "platform/menu_shortcut_override.h"
+#include "platform/one_beep_scope.h"
 #include "platform/rect_control_impl.h"
 #include "platform/text_field.h"
 
@@ -50,6 +52,8 @@ void TextFieldWidget::ShowDesign(const ControlDesign& design)
     limit_ = design.limitText;
     ShowText(design.text);
 }
+
+void TextFieldWidget::ShowFocusGivenByCode() { selectAll(); }
 
 void TextFieldWidget::ShowText(const std::string& text)
 {
@@ -98,15 +102,20 @@ bool TextFieldWidget::event(QEvent* event)
 // Paste is: it raises no KeyDown of its own, but each pasted character does.
 bool TextFieldWidget::TakeKeyPress(QKeyEvent& event)
 {
+    const OneBeepScope oneBeep;
     if (event.matches(QKeySequence::Paste)) {
         Edit(EditCommand::Paste);
         event.accept();
         return true;
     }
     const std::optional<std::string> key = KeyText(event);
-    bool taken = key && OfferKey(*key);
-    // A full field takes no more, without a sound, like any full field.
-    if (!taken && !isReadOnly() && TypesText(event) && event.text().size() > Room()) taken = true;
+    if (!key) return false;  // Ctrl combinations and lone modifiers type nothing
+    bool taken = OfferKey(*key);
+    // A full field refuses the key as the filter refuses one, with a beep.
+    if (!taken && !isReadOnly() && TypesText(event) && event.text().size() > Room()) {
+        Beep();
+        taken = true;
+    }
     if (taken) event.accept();
     return taken;
 }
@@ -119,16 +128,21 @@ bool TextFieldWidget::OfferKey(const std::string& key)
 }
 
 // Each character is offered as if typed; control characters that the handler
-// lets through (tab, backspace) type no text, so they are left out too.
+// lets through (tab, backspace) type no text, so they are left out too and
+// need no room. What does not fit is cut off with one beep.
 QString TextFieldWidget::Admitted(const QString& text)
 {
+    const OneBeepScope oneBeep;
     QString admitted;
     const qsizetype room = Room();
     for (const char32_t code : text.toUcs4()) {
         const QString character = QString::fromUcs4(&code, 1);
-        if (admitted.size() + character.size() > room) break;
-        if (OfferKey(FromQString(character))) continue;
-        if (QChar::category(code) == QChar::Other_Control) continue;
+        const bool typesText = QChar::category(code) != QChar::Other_Control;
+        if (typesText && admitted.size() + character.size() > room) {
+            Beep();
+            break;
+        }
+        if (OfferKey(FromQString(character)) || !typesText) continue;
         admitted += character;
     }
     return admitted;

@@ -2,7 +2,8 @@
 
 // Internal to the framework: the widget of a TextField. Whatever the user
 // types or pastes is offered to the field's KeyDown first, one character at
-// a time, and LimitText bounds it; text set by code stands whole.
+// a time, and LimitText bounds it; a key, paste or drop that loses anything
+// beeps once. Text set by code stands whole.
 
 #include <QLineEdit>
 #include <optional>
@@ -18,6 +19,9 @@ public:
     explicit TextFieldWidget(QWidget* parent);
 
     void ShowDesign(const ControlDesign& design) override;
+    // Selects the whole text, as tabbing into a field does, so that what the
+    // user types next replaces it; a click still only places the caret.
+    void ShowFocusGivenByCode() override;
     void ShowText(const std::string& text);
 
     bool CanEdit(EditCommand command) const override;

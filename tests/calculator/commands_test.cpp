@@ -65,6 +65,20 @@ TEST_F(CommandsTest, ClearEmptiesTheThreeFieldsAndFocusesThePretest)
     EXPECT_TRUE(messages().empty());
 }
 
+TEST_F(CommandsTest, AfterClearANewCalculationStartsFromEmptyFields)
+{
+    Enter(".3", "4.5");
+    PressCalculate();
+    driver::Click(Checked(Calculator().ClearBtn()));
+
+    driver::TypeTextIn(Calculator(), ".25");
+    driver::TypeText(Like(), "4.5");
+    PressCalculate();
+
+    EXPECT_EQ(Pre().Text(), ".25");
+    EXPECT_EQ(Post().Text(), ".6000");
+}
+
 // "?" and Info show the one help window, however often, and leave the
 // calculator as it was.
 TEST_F(CommandsTest, HelpButtonAndInfoShowTheOneHelpWindow)

@@ -100,35 +100,42 @@ TEST_F(InputHandlersTest, TheFilterLooksAtKeysNotAtTheText)
     EXPECT_EQ(beeps(), 0);
 }
 
-TEST_F(InputHandlersTest, EachInputTakesAtMostFiveCharactersAndAFullFieldRefusesSilently)
+// Else a sixth character would vanish unheard: "0.0725" would quietly be
+// taken as "0.072".
+TEST_F(InputHandlersTest, EachInputTakesAtMostFiveCharactersAndAFullFieldRefusesEachKeyWithOneBeep)
 {
     driver::TypeText(Pre(), "0.123456");
     driver::TypeText(Like(), "1234567");
     EXPECT_EQ(Pre().Text(), "0.123");
     EXPECT_EQ(Like().Text(), "12345");
-    EXPECT_EQ(beeps(), 0);
+    EXPECT_EQ(beeps(), 5) << "3 digits too many, then 2";
 
     driver::TypeText(Like(), "x");
-    EXPECT_EQ(beeps(), 1) << "a refused key beeps, full field or not";
+    EXPECT_EQ(beeps(), 6) << "a refused key beeps once, full field or not";
     driver::PressKey(Like(), Key::Backspace);
     driver::TypeText(Like(), "9");
     EXPECT_EQ(Like().Text(), "12349");
 }
 
+// A paste is one action: whatever it loses, to the filter or to the limit,
+// it beeps once.
 TEST_F(InputHandlersTest, PastedTextPassesTheFilterCharacterByCharacterWithinTheLimit)
 {
     const struct {
-        const char* clipboard;
+        std::string clipboard;
         const char* before;
         const char* text;
         int beeps;
     } cases[] = {
         {"0.25", "", "0.25", 0},
-        {"-0.5e1", "", "0.51", 2},
-        {" 12 ", "", "12", 2},
-        {"123456789", "", "12345", 0},
+        {"-0.5e1", "", "0.51", 1},
+        {" 12 ", "", "12", 1},
+        {"123456789", "", "12345", 1},
+        {"0.0725", "", "0.072", 1},
         {"99", ".12", ".1299", 0},
-        {"abc", "3", "3", 3},
+        {"999", ".12", ".1299", 1},
+        {"abc", "3", "3", 1},
+        {std::string(10240, 'x'), "", "", 1},
     };
     for (platform::TextField* field : {&Pre(), &Like()}) {
         for (const auto& c : cases) {
@@ -136,8 +143,9 @@ TEST_F(InputHandlersTest, PastedTextPassesTheFilterCharacterByCharacterWithinThe
             driver::TypeText(*field, c.before);
             const int beepsBefore = beeps();
             driver::Paste(*field, c.clipboard);
-            EXPECT_EQ(field->Text(), c.text) << field->Name() << ", " << c.clipboard;
-            EXPECT_EQ(beeps() - beepsBefore, c.beeps) << field->Name() << ", " << c.clipboard;
+            const std::string where = field->Name() + ", " + c.clipboard.substr(0, 12);
+            EXPECT_EQ(field->Text(), c.text) << where;
+            EXPECT_EQ(beeps() - beepsBefore, c.beeps) << where;
         }
     }
 }
@@ -260,6 +268,52 @@ TEST_F(InputHandlersTest, CalculateShowsThePosttestProbabilityAndFocusesThePrete
     }
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(beeps(), 0);
+}
+
+// The field that gets the focus has its text selected, so that a new value
+// typed straight away replaces the old one instead of joining it.
+TEST_F(InputHandlersTest, ANewValueTypedRightAfterCalculateReplacesTheOldOne)
+{
+    Enter(".3", "4.5");
+    PressCalculate();
+    ASSERT_EQ(Post().Text(), ".6585");
+
+    driver::TypeText(Pre(), ".25");
+    PressCalculate();
+
+    EXPECT_EQ(Pre().Text(), ".25");
+    EXPECT_EQ(Post().Text(), ".6000");
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(InputHandlersTest, ANewValueTypedRightAfterAMessageReplacesTheOldOne)
+{
+    const struct {
+        const char* pretest;
+        const char* likelihoodRatio;
+        const char* focus;  // where the message sends the user
+        const char* typed;
+    } cases[] = {
+        {"", "2", "PreFld", ".5"},
+        {".5", "", "LikeFld", "2"},
+        {"1.5", "2", "PreFld", ".5"},
+        {"0", "2", "PreFld", ".5"},
+    };
+    for (const auto& c : cases) {
+        const std::string where = std::string("\"") + c.pretest + "\" and \"" + c.likelihoodRatio + "\"";
+        Pre().SetText("");
+        Like().SetText("");
+        Enter(c.pretest, c.likelihoodRatio);
+        PressCalculate();
+        ASSERT_EQ(FocusName(), c.focus) << where;
+
+        driver::TypeTextIn(Calculator(), c.typed);
+        PressCalculate();
+
+        EXPECT_EQ(Pre().Text(), ".5") << where;
+        EXPECT_EQ(Like().Text(), "2") << where;
+        EXPECT_EQ(Post().Text(), ".6667") << where;
+    }
 }
 
 TEST_F(InputHandlersTest, CalculatingTwiceShowsTheSameResult)

@@ -95,7 +95,9 @@ TEST_F(TextFieldTest, LimitTextBoundsTypingButNotTextSetByCode)
     driver::TypeText(field, "1234567");
     EXPECT_EQ(field.Text(), "12345");
     EXPECT_EQ(keys.size(), 7u) << "a full field still offers each key";
-    EXPECT_EQ(beeps(), 0) << "a full field refuses digits silently";
+    EXPECT_EQ(beeps(), 2) << "a full field refuses each key as the filter does, with one beep";
+    driver::TypeText(field, "x");
+    EXPECT_EQ(beeps(), 3) << "a key that both refuse beeps once";
 
     field.SetText("1.0000");
     EXPECT_EQ(field.Text(), "1.0000");
@@ -115,10 +117,11 @@ TEST_F(TextFieldTest, PasteKeepsOnlyWhatTheKeyFilterLetsInAndHoldsTheLimit)
         std::string text;
         int beeps;
     } cases[] = {
-        {"1a2.b3", "", "12.3", 2},
+        {"1a2.b3", "", "12.3", 1},
         {"1\t2\b3", "", "123", 0},  // tab and backspace pass the filter but type nothing
-        {"abc", "7", "7", 3},
-        {"1234567", "", "12345", 0},
+        {"12345\t", "", "12345", 0},  // a tab needs no room
+        {"abc", "7", "7", 1},
+        {"1234567", "", "12345", 1},
         {"x9999", "12", "12999", 1},
         {"", "12", "12", 0},
     };
@@ -132,58 +135,114 @@ TEST_F(TextFieldTest, PasteKeepsOnlyWhatTheKeyFilterLetsInAndHoldsTheLimit)
     }
 }
 
+// The roads by which text other than a typed key comes into a field; each
+// puts `text` in, the clipboard already holding it.
+struct Road {
+    const char* name;
+    std::function<void(QLineEdit&, TextField&, const QString& text)> put;
+};
+
+const Road kRoads[] = {
+    {"Ctrl+V", [](QLineEdit&, TextField& f, const QString& text) { driver::Paste(f, text.toStdString()); }},
+    {"Shift+Insert", [](QLineEdit& e, TextField&, const QString&) {
+         QKeyEvent press(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
+         QApplication::sendEvent(&e, &press);
+     }},
+    {"Edit menu", [](QLineEdit& e, TextField&, const QString&) { EditTargetOf(&e)->Edit(EditCommand::Paste); }},
+    {"context menu", [](QLineEdit& e, TextField&, const QString&) {
+         QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), e.mapToGlobal(QPoint(5, 5)));
+         QApplication::sendEvent(&e, &open);
+         auto* menu = e.findChild<QMenu*>();
+         ASSERT_NE(menu, nullptr);
+         for (QAction* action : menu->actions()) {
+             if (action->text().startsWith("&Paste")) action->trigger();
+         }
+         menu->close();
+     }},
+    {"drop", [](QLineEdit& e, TextField&, const QString& text) {
+         QMimeData data;
+         data.setText(text);
+         QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+         // Straight to the widget: the application delivers drops only
+         // during a drag.
+         static_cast<QObject&>(e).event(&drop);
+     }},
+    {"input method", [](QLineEdit& e, TextField&, const QString& text) {
+         QInputMethodEvent commit;
+         commit.setCommitString(text);
+         QApplication::sendEvent(&e, &commit);
+     }},
+};
+
 TEST_F(TextFieldTest, EveryRoadInForTextTakesItThroughTheKeyFilter)
 {
-    const struct {
-        const char* road;
-        std::function<void(QLineEdit&, TextField&)> put;  // puts "4a5" in
-    } roads[] = {
-        {"Ctrl+V", [](QLineEdit&, TextField& f) { driver::Paste(f, "4a5"); }},
-        {"Shift+Insert", [](QLineEdit& e, TextField&) {
-             QKeyEvent press(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
-             QApplication::sendEvent(&e, &press);
-         }},
-        {"Edit menu", [](QLineEdit& e, TextField&) { EditTargetOf(&e)->Edit(EditCommand::Paste); }},
-        {"context menu", [](QLineEdit& e, TextField&) {
-             QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), e.mapToGlobal(QPoint(5, 5)));
-             QApplication::sendEvent(&e, &open);
-             auto* menu = e.findChild<QMenu*>();
-             ASSERT_NE(menu, nullptr);
-             for (QAction* action : menu->actions()) {
-                 if (action->text().startsWith("&Paste")) action->trigger();
-             }
-             menu->close();
-         }},
-        {"drop", [](QLineEdit& e, TextField&) {
-             QMimeData data;
-             data.setText("4a5");
-             QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
-             // Straight to the widget: the application delivers drops only
-             // during a drag.
-             static_cast<QObject&>(e).event(&drop);
-         }},
-        {"input method", [](QLineEdit& e, TextField&) {
-             QInputMethodEvent commit;
-             commit.setCommitString("4a5");
-             QApplication::sendEvent(&e, &commit);
-         }},
-    };
     TextField& field = MakeField({{"LimitText", 5}});
     QLineEdit& edit = LineEditOf(field);
-    for (const auto& road : roads) {
+    for (const Road& road : kRoads) {
         field.SetText("");
         field.SetFocus();
         QGuiApplication::clipboard()->setText("4a5");
         keys.clear();
         changes.clear();
         const int beepsBefore = beeps();
-        road.put(edit, field);
-        EXPECT_EQ(field.Text(), "45") << road.road;
-        EXPECT_EQ(changes, std::vector<std::string>{"45"}) << road.road << ": one edit";
-        EXPECT_EQ(beeps() - beepsBefore, 1) << road.road;
+        road.put(edit, field, "4a5");
+        EXPECT_EQ(field.Text(), "45") << road.name;
+        EXPECT_EQ(changes, std::vector<std::string>{"45"}) << road.name << ": one edit";
+        EXPECT_EQ(beeps() - beepsBefore, 1) << road.name;
     }
     edit.undo();
     EXPECT_EQ(field.Text(), "") << "a paste is undone whole";
+}
+
+// One paste, drop or commit is one action of the user's, and one beep tells
+// that something of it was refused, whether by the filter or by the limit.
+TEST_F(TextFieldTest, EveryRoadInRingsTheBellOnceHoweverMuchItLeavesOut)
+{
+    const struct {
+        QString text;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {QString(10240, 'x'), "", ""},
+        {"0.0725", "", "0.072"},
+        {"x1y2z3", "", "123"},
+        {"11", "1111", "11111"},  // wherever the drop lands
+    };
+    TextField& field = MakeField({{"LimitText", 5}});
+    for (const Road& road : kRoads) {
+        for (const auto& c : cases) {
+            field.SetText(c.before);
+            field.SetFocus();
+            LineEditOf(field).end(false);
+            QGuiApplication::clipboard()->setText(c.text);
+            const int beepsBefore = beeps();
+            road.put(LineEditOf(field), field, c.text);
+            EXPECT_EQ(field.Text(), c.after) << road.name << ", " << c.text.left(8).toStdString();
+            EXPECT_EQ(beeps() - beepsBefore, 1) << road.name << ", " << c.text.left(8).toStdString();
+        }
+    }
+}
+
+// As tabbing into a field does: what the user types next replaces the text.
+TEST_F(TextFieldTest, SetFocusSelectsTheWholeTextButAClickPlacesTheCaret)
+{
+    TextField& field = MakeField();
+    TextField& other = Create<TextField>("Other");
+    QLineEdit& edit = LineEditOf(field);
+    field.SetText("0.25");
+
+    other.SetFocus();
+    field.SetFocus();
+    EXPECT_EQ(edit.selectedText(), "0.25") << "focus given by code";
+
+    edit.deselect();
+    field.SetFocus();
+    EXPECT_EQ(edit.selectedText(), "0.25") << "focus given again while the field has it";
+
+    other.SetFocus();
+    driver::Click(field);
+    EXPECT_TRUE(field.HasFocus());
+    EXPECT_EQ(edit.selectedText(), "") << "a click";
 }
 
 TEST_F(TextFieldTest, TextChangeFollowsEveryChangeByTheUserOrByCode)

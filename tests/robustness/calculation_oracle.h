@@ -42,6 +42,14 @@ inline int RejectedCharacters(std::string_view text)
     return rejected;
 }
 
+// How many characters of `text` the key filter lets in as text.
+inline int TypedCharacters(std::string_view text)
+{
+    int typed = 0;
+    ForEachCodePoint(text, [&](char32_t code) { typed += FilterAccepts(code) && code >= ' ' ? 1 : 0; });
+    return typed;
+}
+
 // What an input field may hold: digits and points, five at most.
 inline bool IsInputText(std::string_view text)
 {

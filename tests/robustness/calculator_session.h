@@ -4,8 +4,9 @@
 // program after each one against what the calculation and the key filter
 // allow: only digits and points in the inputs, a result that fits them,
 // message boxes only where "Calculate" finds bad input, beeps only for keys
-// the filter swallows.
+// the filter swallows or a full field refuses, one at most for a paste.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -133,23 +134,51 @@ private:
 
     static bool ReachesKeyDown(Key key) { return key != Key::Shift && key != Key::Control && key != Key::Alt; }
     static bool KeyPassesFilter(Key key) { return key == Key::Backspace || key == Key::Tab; }
+    static bool IsInput(const std::string& name) { return name == "PreFld" || name == "LikeFld"; }
+
+    static const std::string& TextIn(const Observed& observed, const std::string& field)
+    {
+        return field == "PreFld" ? observed.pretest : observed.ratio;
+    }
+
+    // Each key is one beep when the filter swallows it or the full field
+    // refuses it. The field's room is known only after Ctrl+A: a selection
+    // left by a click or by the focus may give it more.
+    static Expected TypingBeeps(const TypeText& step, const std::string& fieldText)
+    {
+        const int typed = TypedCharacters(step.text);
+        const int longest = static_cast<int>(fieldText.size());
+        const int fewest = std::max(0, typed - 5);
+        const int most = std::max(0, typed - (5 - (step.replacing ? 0 : longest)));
+        const int rejected = RejectedCharacters(step.text);
+        return {rejected + fewest, rejected + most, std::nullopt, false};
+    }
+
+    // A paste is one action: one beep when the filter or the field's room
+    // leaves anything out.
+    static Expected PasteBeeps(const std::string& text, const std::string& fieldText)
+    {
+        const bool loses = RejectedCharacters(text) > 0 ||
+                           TypedCharacters(text) > 5 - static_cast<int>(fieldText.size());
+        return UpToBeeps(loses ? 1 : 0);
+    }
 
     // Keys and pastes meet the key filter only in the two input fields;
     // Ctrl combinations never do, though Ctrl+V's pasted text does.
     Expected Expect(const Step& step, const Observed& before) const
     {
-        const bool inInput = before.focus == "PreFld" || before.focus == "LikeFld";
+        const bool inInput = IsInput(before.focus);
         return std::visit(
             Overloaded{
-                [&](const TypeText& s) { return Beeps(inInput ? RejectedCharacters(s.text) : 0); },
+                [&](const TypeText& s) { return inInput ? TypingBeeps(s, TextIn(before, before.focus)) : Beeps(0); },
                 [&](const PressKey& s) {
                     return Beeps(inInput && ReachesKeyDown(s.key) && !KeyPassesFilter(s.key) ? 1 : 0);
                 },
                 [&](const PressShortcut& s) {
-                    const bool pastes = inInput && s.shortcut == "Ctrl+V";
-                    return UpToBeeps(pastes ? RejectedCharacters(platform::test_driver::ClipboardText()) : 0);
+                    if (!inInput || s.shortcut != "Ctrl+V") return Beeps(0);
+                    return PasteBeeps(platform::test_driver::ClipboardText(), TextIn(before, before.focus));
                 },
-                [&](const PasteInto& s) { return UpToBeeps(s.field == "PostFld" ? 0 : RejectedCharacters(s.text)); },
+                [&](const PasteInto& s) { return IsInput(s.field) ? PasteBeeps(s.text, TextIn(before, s.field)) : Beeps(0); },
                 [&](const ClickOn& s) {
                     Expected expected = Beeps(0);
                     if (s.control == "computeBtn")
