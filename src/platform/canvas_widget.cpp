@@ -1,14 +1,15 @@
 #include "platform/canvas_widget.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QPainter>
+#include <QSinglePointEvent>
+#include <QWindow>
 
 #include "platform/canvas.h"
 
 namespace platform {
 
-CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {}
+CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) { qApp->installEventFilter(this); }
 
 void CanvasWidget::ShowDesign(const ControlDesign& /*design*/) {}
 
@@ -25,32 +26,27 @@ void CanvasWidget::paintEvent(QPaintEvent* /*event*/)
     painter.drawImage(QPoint(0, 0), backdrop_);
 }
 
-// A control shown over the canvas (the copyright line over the banner) takes
-// the mouse from it without the mouse leaving the canvas: leaving only
-// counts once the mouse is off the canvas's rectangle, or the canvas would
-// hide that control again at once and show it again, over and over.
-bool CanvasWidget::event(QEvent* event)
-{
-    if (event->type() == QEvent::Enter) {
-        qApp->removeEventFilter(this);
-        SetMouseInside(true);
-    }
-    if (event->type() == QEvent::Leave) {
-        if (CoveredUnderMouse()) qApp->installEventFilter(this);
-        else SetMouseInside(false);
-    }
-    return QWidget::event(event);
-}
-
-// While the mouse is over a covering control: the next widget it enters
-// tells where it went.
+// The mouse is inside while the pointer is on the canvas's rectangle,
+// whatever control lies over it there: the copyright line shown over the
+// banner must not take the mouse off it, or the banner would hide the line
+// at once and show it again, over and over. The widgets' own enter and leave
+// cannot tell this (a covered widget hears nothing, and the window's
+// background gets no enter on its way), so the canvas follows the pointer
+// through its top-level window, which hears of every move over it.
 bool CanvasWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Enter && watched != this && !CoveredUnderMouse()) {
-        qApp->removeEventFilter(this);
-        SetMouseInside(false);
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Enter || type == QEvent::MouseMove || type == QEvent::Leave) &&
+        watched == window()->windowHandle()) {
+        if (type == QEvent::Leave) SetMouseInside(false);
+        else MouseAt(static_cast<QSinglePointEvent*>(event)->position());
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void CanvasWidget::MouseAt(const QPointF& position)
+{
+    SetMouseInside(isVisible() && rect().contains(mapFrom(window(), position.toPoint())));
 }
 
 void CanvasWidget::SetMouseInside(bool inside)
@@ -58,14 +54,6 @@ void CanvasWidget::SetMouseInside(bool inside)
     if (inside == mouseInside_) return;
     mouseInside_ = inside;
     Raise<Canvas>([inside](Canvas& canvas) { inside ? canvas.RaiseMouseEnter() : canvas.RaiseMouseExit(); });
-}
-
-bool CanvasWidget::CoveredUnderMouse() const
-{
-    const QPoint global = QCursor::pos();
-    if (!rect().contains(mapFromGlobal(global))) return false;
-    const QWidget* under = QApplication::widgetAt(global);
-    return under && under != this && under->window() == window();
 }
 
 }  // namespace platform

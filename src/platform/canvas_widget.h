@@ -9,6 +9,8 @@
 
 #include "platform/control_view.h"
 
+class QPointF;
+
 namespace platform {
 
 class CanvasWidget : public QWidget, public ControlView {
@@ -19,14 +21,13 @@ public:
     void ShowBackdrop(const QImage& image);
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The pointer at a point of the top-level window.
+    void MouseAt(const QPointF& position);
     void SetMouseInside(bool inside);
-    // Whether the mouse is over another widget that lies on this canvas.
-    bool CoveredUnderMouse() const;
 
     QImage backdrop_;
     bool mouseInside_ = false;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QEnterEvent>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -181,18 +180,19 @@ void ClickIn(Window& window, std::int32_t x, std::int32_t y)
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(content, point));
 }
 
+// Moving the pointer itself, not sending events to one widget, lets Qt
+// decide which widgets and windows the pointer leaves and enters.
+void MoveMouseTo(Window& window, std::int32_t x, std::int32_t y)
+{
+    QWidget* content = ContentWidget(window);
+    if (!content) throw NilObjectException("the window is closed");
+    QTest::mouseMove(content, QPoint(x, y));
+}
+
 void MoveMouseInto(RectControl& control)
 {
     QWidget* widget = CheckedWidget(control);
-    const QPointF centre = widget->rect().center();
-    QEnterEvent enter(centre, widget->mapTo(widget->window(), centre), widget->mapToGlobal(centre));
-    QApplication::sendEvent(widget, &enter);
-}
-
-void MoveMouseOutOf(RectControl& control)
-{
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(CheckedWidget(control), &leave);
+    QTest::mouseMove(widget, widget->rect().center());
 }
 
 void Paste(RectControl& control, std::string_view text)

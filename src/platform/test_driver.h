@@ -40,8 +40,12 @@ void TypeTextIn(Window& window, std::string_view text);
 void Click(RectControl& control);
 // Mouse button pressed (and released) at content coordinates of the window.
 void ClickIn(Window& window, std::int32_t x, std::int32_t y);
+// The pointer moved to content coordinates of the window, as a user moves
+// it: Qt tells the widgets it leaves and enters. A point off the window
+// takes the pointer out of it.
+void MoveMouseTo(Window& window, std::int32_t x, std::int32_t y);
+// The pointer moved to the middle of the control.
 void MoveMouseInto(RectControl& control);
-void MoveMouseOutOf(RectControl& control);
 
 // Puts `text` on the clipboard and pastes it into the control as Ctrl+V does.
 void Paste(RectControl& control, std::string_view text);

@@ -128,6 +128,8 @@ TEST_F(CommandsTest, AboutShowsTheSplashWindowAgain)
     EXPECT_TRUE(Calculator().Visible());
 }
 
+// The line lies across the banner's lower edge: the mouse goes from the
+// banner over the line onto the window's background.
 TEST_F(CommandsTest, TheCopyrightLineShowsOnlyWhileTheMouseIsOverTheBanner)
 {
     platform::Canvas& banner = Checked(Calculator().Canvas1());
@@ -135,7 +137,9 @@ TEST_F(CommandsTest, TheCopyrightLineShowsOnlyWhileTheMouseIsOverTheBanner)
     EXPECT_FALSE(copyright.Visible());
     driver::MoveMouseInto(banner);
     EXPECT_TRUE(copyright.Visible());
-    driver::MoveMouseOutOf(banner);
+    driver::MoveMouseTo(Calculator(), 300, 95);
+    EXPECT_TRUE(copyright.Visible()) << "over the line, still over the banner";
+    driver::MoveMouseTo(Calculator(), 300, 150);
     EXPECT_FALSE(copyright.Visible());
     driver::MoveMouseInto(banner);
     EXPECT_TRUE(copyright.Visible());

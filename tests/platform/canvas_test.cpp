@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QCursor>
 #include <QImage>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control_window_fixture.h"
@@ -40,34 +40,43 @@ protected:
     std::vector<std::string> events;
 };
 
-TEST_F(CanvasTest, TheMouseComingAndGoingRaisesEnterAndExitOnce)
+// The banner and its copyright line as the calculator has them: the line,
+// hidden at first, lies across the canvas's lower edge and shows while the
+// mouse is over the canvas.
+TEST_F(CanvasTest, EnterAndExitFollowThePointerWhateverControlLiesOverTheCanvas)
 {
     Canvas& canvas = MakeCanvas();
+    TextArea& line = Create<TextArea>("Line", {{"Left", 45}, {"Top", 87}, {"Width", 150}, {"Height", 17}, {"Visible", false}});
+    canvas.BindMouseEnter([&](Canvas&) {
+        events.push_back("Enter");
+        line.SetVisible(true);
+    });
+    canvas.BindMouseExit([&](Canvas&) {
+        events.push_back("Exit");
+        line.SetVisible(false);
+    });
     ShowWindow();
-    driver::MoveMouseInto(canvas);
-    driver::MoveMouseInto(canvas);
-    driver::MoveMouseOutOf(canvas);
-    EXPECT_EQ(events, (std::vector<std::string>{"Enter", "Exit"}));
-}
 
-// The copyright line shows over the banner when the mouse enters it; the
-// mouse then over the line has not left the banner.
-TEST_F(CanvasTest, AControlShownOverTheCanvasDoesNotTakeTheMouseOffIt)
-{
-    Canvas& canvas = MakeCanvas();
-    TextArea& line = Create<TextArea>("Line", {{"Left", 45}, {"Top", 87}, {"Width", 150}, {"Height", 17}});
-    ShowWindow();
-    QWidget& lineWidget = WidgetOf(line);
-
-    QCursor::setPos(lineWidget.mapToGlobal(lineWidget.rect().center()));
-    driver::MoveMouseInto(canvas);
-    driver::MoveMouseOutOf(canvas);
-    EXPECT_EQ(events, std::vector<std::string>{"Enter"});
-
-    QCursor::setPos(ContentWidget(window())->mapToGlobal(QPoint(300, 300)));
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(ContentWidget(window()), &enter);
-    EXPECT_EQ(events, (std::vector<std::string>{"Enter", "Exit"}));
+    using Path = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    const struct {
+        const char* name;
+        Path path;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"in, about and out to the background", {{100, 50}, {150, 60}, {100, 150}}, {"Enter", "Exit"}},
+        {"down across the line onto the background", {{100, 50}, {100, 95}, {100, 150}}, {"Enter", "Exit"}},
+        {"down onto the line and back up", {{100, 50}, {100, 95}, {100, 50}}, {"Enter"}},
+        {"onto the line's part below the canvas and back", {{100, 50}, {100, 102}, {100, 95}}, {"Enter", "Exit", "Enter"}},
+        {"from the line out of the window", {{100, 95}, {-40, 95}}, {"Enter", "Exit"}},
+        {"from the background up across the hidden line", {{100, 150}, {100, 102}, {100, 95}}, {"Enter"}},
+    };
+    for (const auto& c : cases) {
+        driver::MoveMouseTo(window(), -40, 50);
+        events.clear();
+        for (const auto& [x, y] : c.path) driver::MoveMouseTo(window(), x, y);
+        EXPECT_EQ(events, c.events) << c.name;
+        EXPECT_EQ(line.Visible(), c.events.back() == "Enter") << c.name;
+    }
 }
 
 TEST_F(CanvasTest, DrawsItsBackdropAtItsTopLeftAndNothingWithoutOne)
