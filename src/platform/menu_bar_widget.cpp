@@ -1,5 +1,6 @@
 #include "platform/menu_bar_widget.h"
 
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 
@@ -25,6 +26,9 @@ QKeySequence ShortcutOf(const MenuItem& item)
 
 MenuBarWidget::MenuBarWidget(const MenuItem& bar, QWidget* parent) : QMenuBar(parent)
 {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == this) focusBefore_ = old && old->window() == window() ? old : nullptr;
+    });
     for (int32_t index = 0; index < bar.Count(); ++index) {
         const auto menuModel = bar.Item(index);
         if (!menuModel) continue;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/edit_target.h"
+#include "platform/menu_bar_widget.h"
 #include "platform/menu_item.h"
 #include "platform/qt_bridge.h"
 #include "platform/window.h"
@@ -11,13 +12,22 @@
 namespace platform {
 namespace {
 
+// The menu bar holds the keyboard after Escape in a menu: the Edit items act
+// on the control it took the focus from, which gets it back.
+QWidget* TextFocus(const QMainWindow& widget)
+{
+    QWidget* focus = widget.focusWidget();
+    if (const auto* bar = dynamic_cast<const MenuBarWidget*>(focus)) return bar->FocusBefore();
+    return focus;
+}
+
 std::function<void()> EditCommandFor(Window& window, const std::string& itemName)
 {
     const QMainWindow* widget = TopLevelWidget(window);
     if (!widget) return {};
     for (const auto& edit : kEditItems) {
         if (itemName != edit.name) continue;
-        EditTarget* target = EditTargetOf(widget->focusWidget());
+        EditTarget* target = EditTargetOf(TextFocus(*widget));
         if (!target || !target->CanEdit(edit.command)) return {};
         return [target, command = edit.command] { target->Edit(command); };
     }

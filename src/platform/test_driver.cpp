@@ -53,15 +53,24 @@ Window& OwnerOf(const RectControl& control)
     return Checked(control.OwnerWindow());
 }
 
-// The window comes to the front as the user's typing presumes, so that its
-// shortcuts apply; the keys go to its focus widget.
-QWidget* KeyReceiver(Window& window)
+// The window comes to the front as the user's typing or clicking presumes,
+// so that its shortcuts and its focus apply.
+QMainWindow& InFront(Window& window)
 {
     QMainWindow* top = TopLevelWidget(window);
     if (!top) throw NilObjectException("the window is closed");
     if (QApplication::activeWindow() != top) QApplication::setActiveWindow(top);
-    QWidget* focus = top->focusWidget();
-    return focus ? focus : top;
+    return *top;
+}
+
+// Keys go to the open menu, as the platform delivers them, or else to the
+// window's focus widget.
+QWidget* KeyReceiver(Window& window)
+{
+    if (QWidget* menu = QApplication::activePopupWidget()) return menu;
+    QMainWindow& top = InFront(window);
+    QWidget* focus = top.focusWidget();
+    return focus ? focus : &top;
 }
 
 QWidget* CheckedWidget(const RectControl& control)
@@ -91,11 +100,13 @@ QAction* ActionOf(const Window& window, std::string_view itemName)
     return bar ? bar->findChild<QAction*>(ToQString(itemName)) : nullptr;
 }
 
-// Whether the action is enabled as its menu shows it when opened.
+QMenu* MenuOf(const QAction& action) { return qobject_cast<QMenu*>(action.parent()); }
+
+// Whether the action is enabled as its menu shows it: open, or opened now.
 bool EnabledAsShown(QAction& action)
 {
-    auto* menu = qobject_cast<QMenu*>(action.parent());
-    if (!menu) return action.isEnabled();
+    QMenu* menu = MenuOf(action);
+    if (!menu || menu->isVisible()) return action.isEnabled();
     Q_EMIT menu->aboutToShow();
     const bool enabled = action.isEnabled();
     Q_EMIT menu->aboutToHide();
@@ -116,13 +127,14 @@ void AppendOutline(std::string& outline, const QMenu& menu, const std::string& i
     }
 }
 
-// The offscreen platform cannot raise a window and says so on every Show,
-// which would drown the tests' own output.
+// The offscreen platform cannot raise a window or grab the keyboard for a
+// menu and says so every time, which would drown the tests' own output.
 QtMessageHandler qtHandler = nullptr;
 
 void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (message == QLatin1String("This plugin does not support raise()")) return;
+    if (message == QLatin1String("This plugin does not support grabbing the keyboard")) return;
     qtHandler(type, context, message);
 }
 
@@ -206,10 +218,25 @@ std::string ClipboardText()
     return FromQString(QGuiApplication::clipboard()->text());
 }
 
+bool OpenMenu(Window& window, std::string_view menuName)
+{
+    InFront(window);
+    QMenuBar* bar = MenuBarOf(window);
+    const QMenu* menu = bar ? bar->findChild<QMenu*>(ToQString(menuName)) : nullptr;
+    if (!menu) return false;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    return menu->isVisible();
+}
+
 bool ChooseMenuItem(Window& window, std::string_view itemName)
 {
     if (!IsMenuItemEnabled(window, itemName)) return false;
-    ActionOf(window, itemName)->trigger();
+    QAction* action = ActionOf(window, itemName);
+    if (QMenu* menu = MenuOf(*action); menu && menu->isVisible()) {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    } else {
+        action->trigger();
+    }
     return true;
 }
 

@@ -32,7 +32,8 @@ void TypeText(RectControl& control, std::string_view text);
 void PressKey(RectControl& control, Key key);
 // Ctrl and one letter, as "Ctrl+C", sent to the window's focus widget.
 void PressShortcut(Window& window, std::string_view shortcut);
-// A key pressed while the window is in front and no control takes it.
+// A key pressed while the window is in front: an open menu takes it first,
+// then the window's focus widget.
 void PressKeyIn(Window& window, Key key);
 void TypeTextIn(Window& window, std::string_view text);
 
@@ -51,9 +52,15 @@ void MoveMouseInto(RectControl& control);
 void Paste(RectControl& control, std::string_view text);
 std::string ClipboardText();
 
+// Clicks the title of the menu named `menuName` in the window's menu bar, as
+// the mouse does: the menu opens and stays open. False when the bar shows no
+// such menu.
+bool OpenMenu(Window& window, std::string_view menuName);
 // Chooses the item from the window's own menu bar, as a user does with the
-// mouse; false when the window shows no such item or it is disabled.
+// mouse (clicked in its menu when that is open); false when the window shows
+// no such item or it is disabled.
 bool ChooseMenuItem(Window& window, std::string_view itemName);
+// As the item's menu shows it: open, or opened now.
 bool IsMenuItemEnabled(Window& window, std::string_view itemName);
 // The texts of the window's menu bar as shown, menus and items in order, one
 // line each, items indented by two blanks; shortcuts after a tab.

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -96,6 +97,18 @@ bool TextFieldWidget::event(QEvent* event)
     if (RefuseMenuShortcutOverride(*event)) return true;
     if (event->type() == QEvent::KeyPress && TakeKeyPress(static_cast<QKeyEvent&>(*event))) return true;
     return QLineEdit::event(event);
+}
+
+// The menu bar takes the keyboard after Escape in a menu, or on Alt. The
+// selection stays for its Edit items, as it does when a menu opens.
+void TextFieldWidget::focusOutEvent(QFocusEvent* event)
+{
+    if (event->reason() != Qt::MenuBarFocusReason) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    QFocusEvent asForAMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QLineEdit::focusOutEvent(&asForAMenu);
 }
 
 // A paste key (Ctrl+V, Shift+Insert) is a command, as the Edit menu's

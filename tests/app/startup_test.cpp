@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "app/invisible_wnd.h"
@@ -38,13 +38,34 @@ TEST_F(StartupTest, StartsWithTheApplicationAndItsBarThenTheSplashThenTheCalcula
     EXPECT_EQ(platform::test_driver::FocusControl(*instance::ControlWnd()), instance::ControlWnd()->PreFld());
 }
 
+// A launcher that counts the Opens of its class. A second launcher's Open
+// only counts: its splash would build a third.
+class CountingLauncher : public InvisibleWnd {
+public:
+    explicit CountingLauncher(int& opens) : opens_(opens) {}
+
+protected:
+    void Event_Open() override
+    {
+        if (++opens_ == 1) InvisibleWnd::Event_Open();
+    }
+
+private:
+    int& opens_;
+};
+
 TEST_F(StartupTest, TheLauncherFoundFromItsOwnOpenIsTheLauncherItself)
 {
+    int opens = 0;
+    // A class keeps the first factory registered for it: the launcher's is
+    // this one, the others' are the program's own.
+    platform::FinalizeFramework();
+    platform::RegisterWindowClass(InvisibleWnd::kFullName,
+                                  [&opens] { return std::make_shared<CountingLauncher>(opens); });
+    app::initialize();
     Start();
-    const auto windows = platform::LiveWindows();
-    const auto launchers = std::count_if(windows.begin(), windows.end(),
-                                         [](const auto& w) { return w->FullName() == InvisibleWnd::kFullName; });
-    EXPECT_EQ(launchers, 1);
+    EXPECT_EQ(opens, 1);
+    EXPECT_TRUE(instance::ControlWnd()->Visible()) << "the splash ran";
 }
 
 TEST_F(StartupTest, AFailingStartUpIsReportedOnceAndTheLoopDoesNotRun)

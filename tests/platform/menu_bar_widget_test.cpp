@@ -9,7 +9,10 @@
 #include "platform/qt_bridge.h"
 #include "platform/runtime.h"
 #include "platform/test_driver.h"
+#include "platform/text_area.h"
+#include "platform/text_field.h"
 #include "platform/window.h"
+#include "resources/record_table.h"
 #include "support/runtime_fixture.h"
 
 namespace platform {
@@ -81,6 +84,16 @@ protected:
         auto window = std::make_shared<MenuWindow>(fullName, bar_, std::move(handled));
         window->Constructor();
         return window;
+    }
+
+    template <class Control>
+    static Control& ControlIn(Window& window)
+    {
+        auto control = window.New<Control>();
+        control->Constructor();
+        window.AddControl("Text", control);
+        SetProperties(*control, resources::EncodeRecord({{"Name", "Text"}}));
+        return *control;
     }
 
     std::shared_ptr<MenuBar> bar_ = SmallBar();
@@ -176,6 +189,32 @@ TEST_F(MenuBarTest, EachWindowShowsItsOwnBarOfTheOneModel)
     EXPECT_EQ(calculator->MenuBar(), help->MenuBar());
     EXPECT_NE(TopLevelWidget(*calculator)->menuWidget(), TopLevelWidget(*help)->menuWidget());
     EXPECT_EQ(driver::MenuBarOutline(*calculator), driver::MenuBarOutline(*help));
+}
+
+template <class Control>
+class EscapeInAMenu : public MenuBarTest {};
+
+using TextControls = testing::Types<TextField, TextArea>;
+TYPED_TEST_SUITE(EscapeInAMenu, TextControls);
+
+// Escape leaves the keyboard with the bar; the menu opened next still acts on
+// the text selected in the control that had the focus.
+TYPED_TEST(EscapeInAMenu, LeavesTheNextMenuActingOnTheFocusedTextControl)
+{
+    const auto window = this->Built("Calc.Calc", {});
+    auto& control = this->template ControlIn<TypeParam>(*window);
+    control.SetText("0.25");
+    control.SetFocus();
+    ASSERT_TRUE(driver::ChooseMenuItem(*window, "EditSelectAll"));
+
+    ASSERT_TRUE(driver::OpenMenu(*window, "FileMenu"));
+    driver::PressKeyIn(*window, driver::Key::Escape);
+    ASSERT_TRUE(driver::OpenMenu(*window, "EditMenu"));
+
+    EXPECT_TRUE(driver::IsMenuItemEnabled(*window, "EditSelectAll"));
+    ASSERT_TRUE(driver::ChooseMenuItem(*window, "EditCopy"));
+    EXPECT_EQ(driver::ClipboardText(), "0.25");
+    EXPECT_EQ(driver::FocusControl(*window).get(), &control) << "the bar gave the keyboard back";
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <ostream>
 
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/design.h"
@@ -12,12 +15,14 @@
 #include "resources/calculator_records.h"
 #include "resources/help_records.h"
 #include "resources/help_text.h"
+#include "resources/record_table.h"
 #include "resources/window_records.h"
 
 namespace resources {
 namespace {
 
 using namespace std::string_literals;
+using platform::RecordValue;
 using platform::TargetKind;
 namespace calculator = records::ControlWnd;
 namespace about = records::AboutWnd;
@@ -62,6 +67,148 @@ const std::map<TargetKind, std::size_t> kEntriesOfKind = {
     {TargetKind::Label, 29},  {TargetKind::BevelButton, 38},    {TargetKind::Canvas, 23},
     {TargetKind::TextArea, 41},
 };
+
+// The values that all records of a kind hold; every control record holds
+// kEveryControl's too. Left out: what the tests further down check (the
+// names and Index, the calculator's tab order, the fields' LimitText,
+// ReadOnly and InitialParent, the texts).
+const RecordTable kEveryControl = {
+    {"TabPanelIndex", 0}, {"HelpTag", ""}, {"AutoDeactivate", true}, {"Enabled", true},
+};
+
+const std::map<TargetKind, RecordTable> kSharedOfKind = {
+    {TargetKind::Window, {
+        {"Composite", false}, {"BackColor", Rgb(0xFFFFFF)}, {"FullScreen", false},
+        {"MenuBarVisible", true}, {"MacProcID", 0},
+    }},
+    {TargetKind::RoundRectangle, {
+        {"Left", 40}, {"Top", 185}, {"Width", 540}, {"Height", 142},
+        {"LockLeft", true}, {"LockTop", true}, {"LockRight", true}, {"LockBottom", true},
+        {"Visible", true}, {"FillColor", Rgb(0xFFFFEA)}, {"BorderWidth", 2}, {"BorderColor", Rgb(0x990000)},
+        {"OvalWidth", 16}, {"OvalHeight", 16}, {"InitialParent", ""},
+    }},
+    {TargetKind::TextField, {
+        {"Width", 99}, {"Height", 22},
+        {"LockLeft", false}, {"LockTop", false}, {"LockRight", false}, {"LockBottom", false},
+        {"TabStop", true}, {"Border", true}, {"Password", false}, {"UseFocusRing", true},
+        {"TextColor", Rgb(0x000000)}, {"BackColor", Rgb(0xFFFFFF)}, {"Format", ""}, {"Visible", true},
+        {"TextFont", "Courier"}, {"Bold", false}, {"Italic", false}, {"Underline", false},
+        {"CueText", ""}, {"Text", ""}, {"Mask", ""}, {"AcceptTabs", false}, {"Alignment", 2},
+        {"AutomaticallyCheckSpelling", false}, {"DataSource", ""}, {"DataField", ""},
+    }},
+    {TargetKind::Label, {
+        {"Multiline", true}, {"Visible", true}, {"Selectable", false}, {"Transparent", false},
+        {"TextFont", "System"}, {"Italic", false}, {"Underline", false}, {"DataSource", ""}, {"DataField", ""},
+    }},
+    {TargetKind::BevelButton, {
+        {"Top", 420}, {"Width", 100}, {"Height", 40}, {"InitialParent", ""}, {"Visible", true},
+        {"CaptionAlign", 3}, {"CaptionPlacement", 1}, {"CaptionDelta", 0},
+        {"IconAlign", 0}, {"IconDX", 0}, {"IconDY", 0}, {"Bevel", 3}, {"HasMenu", 0}, {"HasBackColor", false},
+        {"Value", false}, {"MenuValue", 0}, {"ButtonType", 0}, {"AcceptFocus", false},
+        {"Italic", false}, {"Underline", false},
+    }},
+    {TargetKind::Canvas, {
+        {"LockLeft", true}, {"LockTop", true}, {"Visible", true}, {"AcceptFocus", false},
+        {"AcceptTabs", false}, {"DoubleBuffer", false}, {"EraseBackground", true}, {"InitialParent", ""},
+    }},
+    {TargetKind::TextArea, {
+        {"ScrollbarHorizontal", false}, {"BackColor", Rgb(0xFFFFFF)}, {"Format", ""}, {"HideSelection", true},
+        {"Italic", false}, {"Underline", false}, {"Mask", ""}, {"LimitText", 0}, {"AcceptTabs", false},
+        {"DataSource", ""}, {"DataField", ""}, {"InitialParent", ""},
+    }},
+};
+
+// The values in which the records of one kind differ: the keys, then each
+// record (by its case name) with its values in the keys' order. Left out as
+// above.
+struct DifferingValues {
+    std::vector<std::string> keys;
+    std::vector<std::pair<std::string, std::vector<RecordValue>>> records;
+};
+
+const DifferingValues kDifferingValues[] = {
+    // windows
+    {{"Placement", "Width", "Height", "MinWidth", "MinHeight", "MaxWidth", "MaxHeight", "Frame", "HasBackColor",
+      "Title", "Visible", "CloseButton", "Resizeable", "LiveResize", "MaximizeButton", "MinimizeButton"},
+     {
+         {"window_ControlWnd",
+          {0, 620, 480, 610, 64, 610, 32000, 0, true, "Noverra", true, true, true, true, false, true}},
+         {"window_InvisibleWnd",
+          {0, 213, 114, 64, 64, 200, 200, 1, false, "Untitled", false, false, false, false, false, true}},
+         {"window_helpWnd",
+          {3, 550, 480, 550, 480, 550, 480, 0, false, "Info", true, true, false, false, false, false}},
+         {"window_AboutWnd", {0, 473, 303, 64, 64, 32000, 32000, 2, true, "", true, true, true, false, true, true}},
+     }},
+    // text fields
+    {{"Left", "Top"},
+     {
+         {"ControlWnd_PostFld", {438, 267}},
+         {"ControlWnd_LikeFld", {274, 266}},
+         {"ControlWnd_PreFld", {85, 267}},
+     }},
+    // labels
+    {{"Left", "Top", "Width", "Height", "LockLeft", "LockTop", "LockRight", "LockBottom", "TabIndex", "TextAlign",
+      "TextColor", "Bold", "InitialParent"},
+     {
+         {"ControlWnd_PostText",
+          {438, 207, 101, 36, true, true, true, true, 3, 1, Rgb(0x000000), true, "RoundRectangle1"}},
+         {"ControlWnd_LikeText",
+          {274, 207, 101, 36, true, true, true, true, 4, 1, Rgb(0x000000), true, "RoundRectangle1"}},
+         {"ControlWnd_PreText",
+          {85, 208, 101, 35, true, true, true, true, 5, 1, Rgb(0x000000), true, "RoundRectangle1"}},
+         {"AboutWnd_StaticText2", {200, 135, 75, 15, false, false, false, false, 3, 1, Rgb(0x800000), false, ""}},
+         {"AboutWnd_StaticText21", {187, 258, 111, 16, false, false, false, false, 6, 0, Rgb(0x800000), false, ""}},
+     }},
+    // bevel buttons
+    {{"Left", "LockLeft", "LockTop", "LockRight", "LockBottom", "TabStop", "Caption", "BackColor", "TextColor",
+      "TextFont", "Bold"},
+     {
+         {"ControlWnd_ClearBtn",
+          {260, false, false, false, false, true, "Clear", Rgb(0x000000), Rgb(0x000000), "System", false}},
+         {"ControlWnd_helpBtn", {480, true, true, true, true, false, "?", Rgb(0xFFFFFF), Rgb(0xA10000), "Times", true}},
+         {"ControlWnd_computeBtn",
+          {40, false, false, false, false, true, "Calculate", Rgb(0x000000), Rgb(0x000000), "System", false}},
+     }},
+    // canvases
+    {{"Left", "Top", "Width", "Height", "LockRight", "LockBottom", "TabIndex", "TabStop", "UseFocusRing"},
+     {
+         {"ControlWnd_Canvas1", {20, 3, 580, 97, true, true, 9, true, true}},
+         {"AboutWnd_Canvas1", {21, 30, 433, 67, false, false, 4, true, true}},
+         {"AboutWnd_Canvas2", {187, 152, 101, 101, true, true, 5, false, false}},
+     }},
+    // text areas
+    {{"Left", "Top", "Width", "Height", "LockLeft", "LockTop", "LockRight", "LockBottom", "TabIndex", "TabStop",
+      "Border", "Multiline", "ScrollbarVertical", "Styled", "UseFocusRing", "TextColor", "Visible", "TextFont",
+      "Bold", "ReadOnly", "Alignment", "AutomaticallyCheckSpelling"},
+     {
+         {"ControlWnd_Copyright", {45, 87, 516, 17, true, true, true, true, 10, false, false, false, false, false,
+                                   false, Rgb(0x9A0000), false, "Times", true, true, 2, false}},
+         {"helpWnd_EditField1", {-1, -1, 551, 480, false, false, false, false, 0, true, true, true, true, true,
+                                 true, Rgb(0x000000), true, "System", false, false, 0, true}},
+     }},
+};
+
+const RecordCase& CaseNamed(std::string_view name)
+{
+    for (const RecordCase& c : kRecords) {
+        if (c.name == name) return c;
+    }
+    throw std::out_of_range(std::string(name));
+}
+
+// The record's value of each key in `expected`, against the expected one.
+void ExpectValues(const RecordCase& c, const RecordTable& expected)
+{
+    std::map<std::string, RecordValue, std::less<>> stored;
+    for (const platform::RecordEntry& entry : platform::DecodeRecord(c.record())) {
+        stored.emplace(entry.key, entry.value);
+    }
+    for (const auto& [key, value] : expected) {
+        const auto found = stored.find(key);
+        ASSERT_NE(found, stored.end()) << c.name << " has no " << key;
+        EXPECT_EQ(found->second, value) << c.name << " " << key;
+    }
+}
 
 // A window or control as the framework holds it, without its widget.
 class DesignTarget : public platform::PropertyTarget {
@@ -114,6 +261,13 @@ TEST_P(Record, AppliesWholeToATargetOfItsKind)
     EXPECT_NO_THROW(platform::SetProperties(target, GetParam().record()));
 }
 
+TEST_P(Record, HoldsTheValuesThatItsKindShares)
+{
+    const RecordCase& c = GetParam();
+    ExpectValues(c, kSharedOfKind.at(c.kind));
+    if (c.control) ExpectValues(c, kEveryControl);
+}
+
 INSTANTIATE_TEST_SUITE_P(All, Record, ::testing::ValuesIn(kRecords),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -140,6 +294,20 @@ TEST(Records, OfControlsBeginWithTheirNameAndTheIndexOfNoArray)
     }
 }
 
+TEST(Records, HoldTheValuesInWhichTheRecordsOfEachKindDiffer)
+{
+    for (const DifferingValues& table : kDifferingValues) {
+        for (const auto& [name, values] : table.records) {
+            ASSERT_EQ(values.size(), table.keys.size()) << name;
+            RecordTable expected;
+            for (std::size_t column = 0; column < values.size(); ++column) {
+                expected.emplace_back(table.keys[column], values[column]);
+            }
+            ExpectValues(CaseNamed(name), expected);
+        }
+    }
+}
+
 TEST(Records, CalculatorWindowBytes)
 {
     const std::string& record = records::window::ControlWnd();
@@ -156,6 +324,8 @@ TEST(Records, AboutWindowTitleIsAnEmptyString)
 TEST(Records, LabelTextCountsItsCarriageReturn)
 {
     EXPECT_NE(calculator::PostText().find("Text \0\0\0\x14Posttest\rProbability"s), std::string::npos);
+    EXPECT_NE(calculator::LikeText().find("Text \0\0\0\x10Likelihood\rRatio"s), std::string::npos);
+    EXPECT_NE(calculator::PreText().find("Text \0\0\0\x13Pretest\rProbability"s), std::string::npos);
 }
 
 TEST(Records, HelpTextAreaStandsOnePixelOutsideTheWindow)
