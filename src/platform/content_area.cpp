@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/qt_bridge.h"
+#include "platform/rect_control_impl.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -14,6 +15,13 @@ void ContentArea::SetBackColor(std::optional<QColor> color)
 {
     backColor_ = color;
     update();
+}
+
+void ContentArea::SetDesignedSize(QSize size)
+{
+    if (size == designedSize_) return;
+    designedSize_ = size;
+    LayOutControls();
 }
 
 // Filled here rather than through the palette, which the controls would
@@ -38,6 +46,20 @@ void ContentArea::mousePressEvent(QMouseEvent* event)
         const auto keep = window->shared_from_this();
         window->RaiseMouseDown(position.x(), position.y());
     });
+}
+
+// Resized by its window: when it first shows and as the user resizes it.
+void ContentArea::resizeEvent(QResizeEvent* event)
+{
+    sized_ = true;
+    QWidget::resizeEvent(event);
+    LayOutControls();
+}
+
+void ContentArea::LayOutControls()
+{
+    const Window* window = WindowOfWidget(this);
+    if (window) Guarded([window] { RectControl::Impl::LayOut(*window); });
 }
 
 }  // namespace platform

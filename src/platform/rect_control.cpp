@@ -1,10 +1,14 @@
 #include "platform/rect_control.h"
 
+#include <QRect>
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
+#include "platform/content_area.h"
 #include "platform/rect_control_impl.h"
 #include "platform/window.h"
+#include "platform/window_impl.h"
 
 namespace platform {
 
@@ -26,6 +30,49 @@ Qt::FocusPolicy FocusPolicyOf(const ControlDesign& design, const ControlView* vi
 {
     if (!view || !view->TakesFocus() || !design.acceptFocus) return Qt::NoFocus;
     return design.tabStop ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+struct Span {
+    std::int64_t start, length;
+};
+
+// Along one axis, by how much the content area has grown past its design:
+// locked to both edges the control stretches, to the far edge only it
+// moves with it, else it stays.
+Span Anchored(std::int64_t start, std::int64_t length, bool lockNear, bool lockFar, std::int64_t growth)
+{
+    if (lockNear && lockFar) return {start, length + growth};
+    if (lockFar) return {start + growth, length};
+    return {start, length};
+}
+
+// Far beyond any screen, and safe from overflow in Qt's geometry.
+int Coordinate(std::int64_t value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+int Length(std::int64_t value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, 0, QWIDGETSIZE_MAX));
+}
+
+// The control's rectangle in content coordinates now.
+QRect AnchoredRect(const ControlDesign& design, const ContentArea& content)
+{
+    const QSize now = content.LayoutSize();
+    const QSize designed = content.DesignedSize();
+    const Span across = Anchored(design.left, design.width, design.lockLeft, design.lockRight,
+                                 std::int64_t{now.width()} - designed.width());
+    const Span down = Anchored(design.top, design.height, design.lockTop, design.lockBottom,
+                               std::int64_t{now.height()} - designed.height());
+    return {Coordinate(across.start), Coordinate(down.start), Length(across.length), Length(down.length)};
+}
+
+ContentArea* ContentAreaOf(const Window& window)
+{
+    const WindowWidget* top = window.impl().widget;
+    return top ? top->Content() : nullptr;
 }
 
 }  // namespace
@@ -65,12 +112,21 @@ void RectControl::Impl::ShowDesign()
     OrderFocusChain();
 }
 
+// In creation order, so that an enclosing control is in place before the
+// controls it encloses are placed in it.
+void RectControl::Impl::LayOut(const Window& window)
+{
+    for (Impl* control : LiveControls()) {
+        if (control->designShown && control->widget && control->owner.lock().get() == &window) control->Place();
+    }
+}
+
 // In the enclosing control's widget when InitialParent names one, so that it
 // draws above it; the design's position stays in window coordinates.
 void RectControl::Impl::Place()
 {
     const auto window = owner.lock();
-    QWidget* content = window ? ContentWidget(*window) : nullptr;
+    ContentArea* content = window ? ContentAreaOf(*window) : nullptr;
     if (!content) return;
     QWidget* parent = content;
     if (!design.initialParent.empty()) {
@@ -79,9 +135,12 @@ void RectControl::Impl::Place()
         if (enclosingWidget && enclosingWidget != widget && !widget->isAncestorOf(enclosingWidget))
             parent = enclosingWidget;
     }
-    if (widget->parentWidget() != parent) widget->setParent(parent);
+    if (widget->parentWidget() != parent) {
+        widget->setParent(parent);  // hides the widget
+        widget->setVisible(design.visible);
+    }
     const QPoint origin = parent == content ? QPoint() : parent->mapTo(content, QPoint());
-    widget->setGeometry(QRect(QPoint(design.left, design.top) - origin, QSize(design.width, design.height)));
+    widget->setGeometry(AnchoredRect(design, *content).translated(-origin));
 }
 
 // Tab goes through the window's controls that take focus by TabIndex.

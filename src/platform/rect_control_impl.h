@@ -25,6 +25,9 @@ struct RectControl::Impl {
     // What code sets before the control's record is kept, and shown with the
     // record: showing it step by step would resolve fonts again and again.
     void ShowDesignIfShownBefore();
+    // Places every control of the window that shows its design anew, as
+    // its locks tie it to the edges of the window's content area.
+    static void LayOut(const Window& window);
 
     // The widget as its own class; null once the window's widgets are gone.
     template <class Widget>

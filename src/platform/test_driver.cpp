@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <ostream>
 
 #include "platform/exceptions.h"
 #include "platform/qt_bridge.h"
@@ -261,6 +262,26 @@ std::string MenuBarOutline(Window& window)
 void CloseByUser(Window& window)
 {
     if (QMainWindow* top = TopLevelWidget(window)) top->close();
+}
+
+void ResizeByUser(Window& window, std::int32_t width, std::int32_t height)
+{
+    QMainWindow* top = TopLevelWidget(window);
+    if (!top) throw NilObjectException("the window is closed");
+    top->resize(top->size() - ContentWidget(window)->size() + QSize(width, height));
+    ProcessEvents();
+}
+
+Bounds ShownBounds(const RectControl& control)
+{
+    const QWidget* widget = CheckedWidget(control);
+    const QPoint topLeft = widget->mapTo(ContentWidget(OwnerOf(control)), QPoint());
+    return {topLeft.x(), topLeft.y(), widget->width(), widget->height()};
+}
+
+std::ostream& operator<<(std::ostream& out, const Bounds& bounds)
+{
+    return out << bounds.width << "x" << bounds.height << " at (" << bounds.left << ", " << bounds.top << ")";
 }
 
 std::shared_ptr<RectControl> FocusControl(Window& window)

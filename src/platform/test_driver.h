@@ -5,6 +5,7 @@
 // Linked into tests only.
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,6 +69,17 @@ std::string MenuBarOutline(Window& window);
 
 // Closes the window with its close box.
 void CloseByUser(Window& window);
+// Drags the window's frame until its content area is `width` by `height`,
+// as far as the window's size limits let it.
+void ResizeByUser(Window& window, std::int32_t width, std::int32_t height);
+
+// Where the control is drawn, in its window's content coordinates.
+struct Bounds {
+    std::int32_t left, top, width, height;
+    bool operator==(const Bounds&) const = default;
+};
+Bounds ShownBounds(const RectControl& control);
+std::ostream& operator<<(std::ostream& out, const Bounds& bounds);
 
 // The control that has the keyboard focus, or none.
 std::shared_ptr<RectControl> FocusControl(Window& window);

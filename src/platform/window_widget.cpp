@@ -92,6 +92,7 @@ void WindowWidget::ShowMenuBar(const MenuItem* bar, const WindowDesign& design)
 void WindowWidget::ShowSize(const WindowDesign& design)
 {
     const QSize size = ContentSizeFor(design);
+    content_->SetDesignedSize(size);
     const QSize menuBar(0, menuWidget() ? menuWidget()->sizeHint().height() : 0);
     // The window's limits are the content's, with the menu bar above it.
     if (design.resizeable) {

@@ -77,6 +77,31 @@ TEST_F(ControlWndTest, TextControlsHaveTheirSizesInPointsAndTheBannerItsPicture)
     EXPECT_EQ(Checked(window.Canvas1()).Backdrop(), x_Vesk8::Vesk8());
 }
 
+// Its width is fixed; made taller, the banner, the panel with its labels,
+// the copyright line and the "?" button stretch down, the rest stays.
+TEST_F(ControlWndTest, MadeTallerTheWindowStretchesTheControlsLockedOnAllSides)
+{
+    using platform::test_driver::Bounds;
+    ControlWnd& window = Calculator();
+    platform::test_driver::ResizeByUser(window, 800, 680);
+    ASSERT_EQ(window.Width(), 610);
+    ASSERT_EQ(window.Height(), 680);
+
+    const struct {
+        const char* name;
+        Bounds bounds;
+    } controls[] = {
+        {"Canvas1", {20, 3, 580, 297}},       {"Copyright", {45, 87, 516, 217}},
+        {"RoundRectangle1", {40, 185, 540, 342}}, {"helpBtn", {480, 420, 100, 240}},
+        {"PostText", {438, 207, 101, 236}},   {"LikeText", {274, 207, 101, 236}},
+        {"PreText", {85, 208, 101, 235}},     {"PostFld", {438, 267, 99, 22}},
+        {"LikeFld", {274, 266, 99, 22}},      {"PreFld", {85, 267, 99, 22}},
+        {"ClearBtn", {260, 420, 100, 40}},    {"computeBtn", {40, 420, 100, 40}},
+    };
+    for (const auto& c : controls)
+        EXPECT_EQ(platform::test_driver::ShownBounds(Checked(window.ControlByName(c.name))), c.bounds) << c.name;
+}
+
 TEST_F(ControlWndTest, AControlEventWhoseWindowIsGoneRaisesNilObjectException)
 {
     const auto field = Calculator().PreFld();

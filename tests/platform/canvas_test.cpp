@@ -98,6 +98,22 @@ TEST_F(CanvasTest, DrawsItsBackdropAtItsTopLeftAndNothingWithoutOne)
     EXPECT_EQ(Drawn(canvas).pixelColor(0, 0), QColor(Qt::white));
 }
 
+TEST_F(CanvasTest, StretchedWithTheWindowItDrawsItsBackdropAsBefore)
+{
+    Canvas& canvas = Create<Canvas>("Banner", {{"Left", 20}, {"Top", 3}, {"Width", 200}, {"Height", 97}, {"LockLeft", true},
+                                               {"LockTop", true}, {"LockRight", true}, {"LockBottom", true}});
+    canvas.SetBackdrop(SolidPicture(QColor(0x99, 0, 0)));
+    window().SetProperty("HasBackColor", true);
+    window().SetProperty("BackColor", resources::Rgb(0xFFFFFF));
+    ShowWindow();
+    driver::ResizeByUser(window(), 700, 500);
+    const QImage drawn = Drawn(canvas);
+
+    ASSERT_EQ(drawn.size(), QSize(300, 197));
+    EXPECT_EQ(drawn.pixelColor(9, 9), QColor(0x99, 0, 0));
+    EXPECT_EQ(drawn.pixelColor(10, 10), QColor(Qt::white)) << "the picture is not scaled";
+}
+
 TEST_F(CanvasTest, MousePressesGoOnToTheWindow)
 {
     MakeCanvas();

@@ -74,6 +74,91 @@ TEST_F(RectControlTest, AnEnclosedControlDrawsInItsEnclosureAtItsWindowPosition)
     EXPECT_EQ(WidgetOf(field).size(), QSize(99, 22));
 }
 
+// Each row one control at 100, 50, 200 by 80 in the 600 by 400 window: its
+// bounds once the content is 700 by 460, then 300 by 100.
+TEST_F(RectControlTest, TheLocksTieAControlToTheEdgesOfTheContentAsTheWindowResizes)
+{
+    using driver::Bounds;
+    struct Case {
+        bool left, top, right, bottom;
+        Bounds grown, shrunk;
+    };
+    const Case cases[] = {
+        {false, false, false, false, {100, 50, 200, 80}, {100, 50, 200, 80}},
+        {true, true, false, false, {100, 50, 200, 80}, {100, 50, 200, 80}},
+        {true, true, true, true, {100, 50, 300, 140}, {100, 50, 0, 0}},
+        {true, false, true, false, {100, 50, 300, 80}, {100, 50, 0, 80}},
+        {false, true, false, true, {100, 50, 200, 140}, {100, 50, 200, 0}},
+        {false, false, true, false, {200, 50, 200, 80}, {-200, 50, 200, 80}},
+        {false, false, false, true, {100, 110, 200, 80}, {100, -250, 200, 80}},
+        {true, true, true, false, {100, 50, 300, 80}, {100, 50, 0, 80}},
+        {false, true, true, false, {200, 50, 200, 80}, {-200, 50, 200, 80}},
+        {true, false, false, true, {100, 110, 200, 80}, {100, -250, 200, 80}},
+        {false, false, true, true, {200, 110, 200, 80}, {-200, -250, 200, 80}},
+    };
+    std::vector<const RectControl*> controls;
+    for (const Case& c : cases) {
+        controls.push_back(&Create<Canvas>("Cnv" + std::to_string(controls.size()),
+                                           {{"Left", 100}, {"Top", 50}, {"Width", 200}, {"Height", 80},
+                                            {"LockLeft", c.left}, {"LockTop", c.top},
+                                            {"LockRight", c.right}, {"LockBottom", c.bottom}}));
+    }
+    const auto expectAll = [&](const char* when, auto expected) {
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            EXPECT_EQ(driver::ShownBounds(*controls[i]), expected(cases[i])) << when << ", row " << i;
+    };
+    const auto designed = [](const Case&) { return Bounds{100, 50, 200, 80}; };
+    ShowWindow();
+    expectAll("as designed", designed);
+    driver::ResizeByUser(window(), 700, 460);
+    expectAll("grown", [](const Case& c) { return c.grown; });
+    driver::ResizeByUser(window(), 300, 100);
+    expectAll("shrunk", [](const Case& c) { return c.shrunk; });
+    driver::ResizeByUser(window(), 600, 400);
+    expectAll("back to the design", designed);
+}
+
+TEST_F(RectControlTest, AControlIsPlacedForTheContentSizeOfTheMomentItsDesignShows)
+{
+    const resources::RecordTable stretching = {{"Left", 10}, {"Top", 20}, {"Width", 100}, {"Height", 50},
+                                               {"LockLeft", true}, {"LockTop", true}, {"LockRight", true}, {"LockBottom", true}};
+    TextArea& early = Create<TextArea>("Early", stretching);
+    EXPECT_EQ(driver::ShownBounds(early), (driver::Bounds{10, 20, 100, 50})) << "before the window first shows";
+    ShowWindow();
+    driver::ResizeByUser(window(), 650, 430);
+
+    TextArea& late = Create<TextArea>("Late", stretching);
+    early.SetTextSize(20);
+    EXPECT_EQ(driver::ShownBounds(late), (driver::Bounds{10, 20, 150, 80}));
+    EXPECT_EQ(driver::ShownBounds(early), (driver::Bounds{10, 20, 150, 80}));
+}
+
+// The frame stretches; inside it the labels stretch and a field locked to
+// the bottom moves, all still at their window positions.
+TEST_F(RectControlTest, AnEnclosedControlFollowsItsLocksInTheWindowNotInItsEnclosure)
+{
+    const resources::RecordTable allLocked = {{"LockLeft", true}, {"LockTop", true}, {"LockRight", true}, {"LockBottom", true}};
+    const auto with = [](resources::RecordTable record, const resources::RecordTable& more) {
+        record.insert(record.end(), more.begin(), more.end());
+        return record;
+    };
+    RoundRectangle& frame = Create<RoundRectangle>("Frame", with(allLocked, {{"Left", 40}, {"Top", 185}, {"Width", 540}, {"Height", 142}}));
+    const std::string inFrame = "Frame";
+    Label& label = Create<Label>("Lbl", with(allLocked, {{"Left", 85}, {"Top", 208}, {"Width", 101}, {"Height", 35},
+                                                         {"InitialParent", inFrame}}));
+    TextField& still = Create<TextField>("Still", {{"Left", 85}, {"Top", 267}, {"Width", 99}, {"Height", 22}, {"InitialParent", inFrame}});
+    TextField& moving = Create<TextField>("Moving", {{"Left", 274}, {"Top", 266}, {"Width", 99}, {"Height", 22},
+                                                     {"LockBottom", true}, {"InitialParent", inFrame}});
+    ShowWindow();
+
+    driver::ResizeByUser(window(), 600, 500);
+    EXPECT_EQ(driver::ShownBounds(frame), (driver::Bounds{40, 185, 540, 242}));
+    EXPECT_EQ(driver::ShownBounds(label), (driver::Bounds{85, 208, 101, 135}));
+    EXPECT_EQ(driver::ShownBounds(still), (driver::Bounds{85, 267, 99, 22}));
+    EXPECT_EQ(driver::ShownBounds(moving), (driver::Bounds{274, 366, 99, 22}));
+    EXPECT_EQ(WidgetOf(moving).parentWidget(), &WidgetOf(frame));
+}
+
 TEST_F(RectControlTest, VisibleEnabledAndHelpTagShowOnTheWidget)
 {
     TextField& field = Create<TextField>("Fld", {{"Visible", false}, {"Enabled", false}, {"HelpTag", std::string("Tip")}});

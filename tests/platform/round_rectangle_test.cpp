@@ -28,5 +28,20 @@ TEST_F(RoundRectangleTest, DrawsItsFillInsideItsBorderWithRoundedCorners)
     EXPECT_EQ(WidgetOf(frame).focusPolicy(), Qt::NoFocus);
 }
 
+TEST_F(RoundRectangleTest, StretchedWithTheWindowItDrawsItsShapeAtItsNewSize)
+{
+    RoundRectangle& frame = Create<RoundRectangle>(
+        "Frame", {{"Left", 40}, {"Top", 185}, {"Width", 540}, {"Height", 142}, {"LockLeft", true}, {"LockTop", true},
+                  {"LockRight", true}, {"LockBottom", true}, {"FillColor", resources::Rgb(0xFFFFEA)},
+                  {"BorderWidth", 2}, {"BorderColor", resources::Rgb(0x990000)}});
+    ShowWindow();
+    test_driver::ResizeByUser(window(), 600, 500);
+    const QImage drawn = ContentWidget(window())->grab(WidgetOf(frame).geometry()).toImage();
+
+    ASSERT_EQ(drawn.size(), QSize(540, 242));
+    EXPECT_EQ(drawn.pixelColor(270, 141), QColor(0xFF, 0xFF, 0xEA)) << "filled where the border was";
+    EXPECT_EQ(drawn.pixelColor(270, 241), QColor(0x99, 0, 0)) << "the bottom border";
+}
+
 }  // namespace
 }  // namespace platform
