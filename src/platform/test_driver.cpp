@@ -8,6 +8,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 
 #include "platform/exceptions.h"
 #include "platform/qt_bridge.h"
@@ -232,6 +236,20 @@ std::string MenuBarOutline(Window& window)
 void CloseByUser(Window& window)
 {
     if (QMainWindow* top = TopLevelWidget(window)) top->close();
+}
+
+std::vector<std::string> UnderlinedWords(const RectControl& area)
+{
+    const auto* edit = qobject_cast<const QTextEdit*>(CheckedWidget(area));
+    if (!edit) return {};
+    std::vector<std::string> words;
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+            if (range.format.underlineStyle() != QTextCharFormat::SpellCheckUnderline) continue;
+            words.push_back(FromQString(block.text().mid(range.start, range.length)));
+        }
+    }
+    return words;
 }
 
 std::shared_ptr<RectControl> FocusControl(Window& window)
