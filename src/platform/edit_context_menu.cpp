@@ -25,10 +25,17 @@ const struct {
 
 }  // namespace
 
-void PopUpEditMenu(EditTarget& target, QWidget& widget, const QPoint& globalPosition)
+void PopUpEditMenu(EditTarget& target, QWidget& widget, const QPoint& globalPosition,
+                   const std::vector<LeadingMenuItem>& leading)
 {
     auto* menu = new QMenu(&widget);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const LeadingMenuItem& item : leading) {
+        // An ampersand in the text is shown, not taken for a mnemonic.
+        QAction* action = menu->addAction(QString(item.text).replace('&', "&&"));
+        QObject::connect(action, &QAction::triggered, &widget, item.choose);
+    }
+    if (!leading.empty()) menu->addSeparator();
     for (const auto& entry : kEntries) {
         const QString keys = QKeySequence(entry.keys).toString(QKeySequence::NativeText);
         QAction* action = menu->addAction(QString::fromLatin1(entry.text) + (keys.isEmpty() ? QString() : "\t" + keys));

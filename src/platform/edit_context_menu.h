@@ -4,6 +4,10 @@
 // runs the same commands as the Edit menu, so that a paste takes the same
 // road whichever way the user chooses it.
 
+#include <QString>
+#include <functional>
+#include <vector>
+
 class QPoint;
 class QWidget;
 
@@ -11,6 +15,13 @@ namespace platform {
 
 class EditTarget;
 
-void PopUpEditMenu(EditTarget& target, QWidget& widget, const QPoint& globalPosition);
+// An item above the Edit items, such as a spelling suggestion.
+struct LeadingMenuItem {
+    QString text;
+    std::function<void()> choose;
+};
+
+void PopUpEditMenu(EditTarget& target, QWidget& widget, const QPoint& globalPosition,
+                   const std::vector<LeadingMenuItem>& leading = {});
 
 }  // namespace platform

@@ -14,6 +14,8 @@ struct Seams {
     std::function<void(const std::string&)> presenter = ShowMessageBox;
     std::function<void(int32_t)> quitSink = EndEventLoop;
     std::string executablePath;
+    std::string dictionaryFolder;
+    std::string dictionaryLocale;
 };
 
 Seams& State()
@@ -41,6 +43,11 @@ void SetQuitSink(std::function<void(int32_t code)> sink)
     SetOrRestore(State().quitSink, std::move(sink), Seams{}.quitSink);
 }
 void SetExecutablePath(std::string path) { State().executablePath = std::move(path); }
+void SetSpellingDictionaries(std::string folder, std::string locale)
+{
+    State().dictionaryFolder = std::move(folder);
+    State().dictionaryLocale = std::move(locale);
+}
 
 void Reset() { State() = Seams{}; }
 
@@ -49,5 +56,7 @@ const std::function<void()>& Bell() { return State().bell; }
 const std::function<void(const std::string&)>& MessagePresenter() { return State().presenter; }
 const std::function<void(int32_t)>& QuitSink() { return State().quitSink; }
 const std::string& ExecutablePath() { return State().executablePath; }
+const std::string& DictionaryFolder() { return State().dictionaryFolder; }
+const std::string& DictionaryLocale() { return State().dictionaryLocale; }
 
 }  // namespace platform::seams

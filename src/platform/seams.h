@@ -21,6 +21,10 @@ void SetQuitSink(std::function<void(int32_t code)> sink);
 // The path of the running executable, from which the bundle's Resources
 // folder is found.
 void SetExecutablePath(std::string path);
+// Where the spelling dictionaries (NAME.aff beside NAME.dic) are, and the
+// locale ("de_DE.UTF-8") whose dictionary is chosen; empty: the system's
+// folder and the user's locale.
+void SetSpellingDictionaries(std::string folder, std::string locale);
 
 // Restores every default.
 void Reset();

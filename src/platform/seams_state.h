@@ -15,5 +15,8 @@ const std::function<void(const std::string&)>& MessagePresenter();
 const std::function<void(int32_t)>& QuitSink();
 // The executable path set by a test, or empty for the running executable's.
 const std::string& ExecutablePath();
+// The dictionary folder and locale set by a test, or empty for the real ones.
+const std::string& DictionaryFolder();
+const std::string& DictionaryLocale();
 
 }  // namespace platform::seams

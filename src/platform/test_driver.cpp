@@ -7,6 +7,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <ostream>
 
 #include "platform/exceptions.h"
@@ -282,6 +286,20 @@ Bounds ShownBounds(const RectControl& control)
 std::ostream& operator<<(std::ostream& out, const Bounds& bounds)
 {
     return out << bounds.width << "x" << bounds.height << " at (" << bounds.left << ", " << bounds.top << ")";
+}
+
+std::vector<std::string> UnderlinedWords(const RectControl& area)
+{
+    const auto* edit = qobject_cast<const QTextEdit*>(CheckedWidget(area));
+    if (!edit) return {};
+    std::vector<std::string> words;
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+            if (range.format.underlineStyle() != QTextCharFormat::SpellCheckUnderline) continue;
+            words.push_back(FromQString(block.text().mid(range.start, range.length)));
+        }
+    }
+    return words;
 }
 
 std::shared_ptr<RectControl> FocusControl(Window& window)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class RectControl;
@@ -66,6 +67,9 @@ bool IsMenuItemEnabled(Window& window, std::string_view itemName);
 // The texts of the window's menu bar as shown, menus and items in order, one
 // line each, items indented by two blanks; shortcuts after a tab.
 std::string MenuBarOutline(Window& window);
+
+// The words of a text area shown with the spelling underline, in order.
+std::vector<std::string> UnderlinedWords(const RectControl& area);
 
 // Closes the window with its close box.
 void CloseByUser(Window& window);

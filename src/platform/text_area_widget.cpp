@@ -1,14 +1,20 @@
 #include "platform/text_area_widget.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTextDocument>
+#include <optional>
+#include <utility>
 
 #include "platform/control_look.h"
 #include "platform/edit_context_menu.h"
 #include "platform/line_breaks.h"
 #include "platform/menu_shortcut_override.h"
 #include "platform/rect_control_impl.h"
+#include "platform/spell_checker.h"
+#include "platform/spelling_highlighter.h"
 #include "platform/text_area.h"
 
 namespace platform {
@@ -16,6 +22,9 @@ namespace platform {
 namespace {
 
 Qt::ScrollBarPolicy ScrollBarPolicy(bool shown) { return shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; }
+
+// The dictionary's best guesses; more would push the Edit items far down.
+constexpr qsizetype kMostSuggestions = 6;
 
 }  // namespace
 
@@ -53,6 +62,19 @@ void TextAreaWidget::ShowDesign(const ControlDesign& design)
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(FieldAlignment(design.alignment));
     document()->setDefaultTextOption(option);
+
+    checkSpelling_ = design.automaticallyCheckSpelling;
+    CheckSpellingIfShown();
+}
+
+void TextAreaWidget::CheckSpellingIfShown()
+{
+    if (!checkSpelling_) {
+        delete spelling_;
+        return;
+    }
+    if (spelling_ || !isVisible()) return;
+    if (auto checker = SpellChecker::Users()) spelling_ = new SpellingHighlighter(std::move(checker), document());
 }
 
 void TextAreaWidget::ShowText(const std::string& text)
@@ -106,6 +128,39 @@ void TextAreaWidget::keyPressEvent(QKeyEvent* event)
     QTextEdit::keyPressEvent(event);
 }
 
-void TextAreaWidget::contextMenuEvent(QContextMenuEvent* event) { PopUpEditMenu(*this, *this, event->globalPos()); }
+void TextAreaWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    std::vector<LeadingMenuItem> suggestions;
+    if (event->reason() == QContextMenuEvent::Mouse) suggestions = SpellingSuggestions(event->pos());
+    PopUpEditMenu(*this, *this, event->globalPos(), suggestions);
+}
+
+void TextAreaWidget::showEvent(QShowEvent* event)
+{
+    QTextEdit::showEvent(event);
+    CheckSpellingIfShown();
+}
+
+std::vector<LeadingMenuItem> TextAreaWidget::SpellingSuggestions(const QPoint& point)
+{
+    if (!spelling_ || isReadOnly()) return {};
+    const QPointF inDocument = point + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const int position = document()->documentLayout()->hitTest(inDocument, Qt::ExactHit);
+    const auto word = position < 0 ? std::nullopt : spelling_->MisspeltWordAt(position);
+    if (!word) return {};
+    std::vector<LeadingMenuItem> items;
+    for (const QString& suggestion : spelling_->Suggestions(word->text).mid(0, kMostSuggestions))
+        items.push_back({suggestion, [this, word = *word, suggestion] { Replace(word.start, word.text, suggestion); }});
+    return items;
+}
+
+// Only while the word is still there: the text may have changed meanwhile.
+void TextAreaWidget::Replace(int start, const QString& word, const QString& replacement)
+{
+    QTextCursor cursor(document());
+    cursor.setPosition(start);
+    cursor.setPosition(start + int(word.size()), QTextCursor::KeepAnchor);
+    if (cursor.selectedText() == word) cursor.insertText(replacement);
+}
 
 }  // namespace platform

@@ -2,13 +2,18 @@
 
 // Internal to the framework: the widget of a TextArea.
 
+#include <QPointer>
 #include <QTextEdit>
 #include <string>
+#include <vector>
 
 #include "platform/control_view.h"
+#include "platform/edit_context_menu.h"
 #include "platform/edit_target.h"
 
 namespace platform {
+
+class SpellingHighlighter;
 
 class TextAreaWidget : public QTextEdit, public ControlView, public EditTarget {
 public:
@@ -24,9 +29,19 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Underlines misspelt words while the design asks for it, from the
+    // first time the area is shown: the dictionary loads only then.
+    void CheckSpellingIfShown();
+    // The suggestions for the misspelt word at the point of the viewport.
+    std::vector<LeadingMenuItem> SpellingSuggestions(const QPoint& point);
+    void Replace(int start, const QString& word, const QString& replacement);
+
     bool multiline_ = true;
+    bool checkSpelling_ = false;
+    QPointer<SpellingHighlighter> spelling_;
 };
 
 }  // namespace platform

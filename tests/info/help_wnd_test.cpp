@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -12,6 +13,7 @@
 #include "app/menu_bar1.h"
 #include "calculator/control_wnd.h"
 #include "platform/exceptions.h"
+#include "platform/seams.h"
 #include "platform/test_driver.h"
 #include "resources/help_text.h"
 
@@ -20,12 +22,14 @@ namespace {
 namespace driver = platform::test_driver;
 using platform::Checked;
 
-// After the splash, with the help window opened from the Info item.
+// After the splash, with the help window opened from the Info item, its
+// spelling checked against the tests' tiny English dictionary.
 class HelpWndTest : public AppFixture {
 protected:
     void SetUp() override
     {
         AppFixture::SetUp();
+        platform::seams::SetSpellingDictionaries(NOVERRA_TEST_DICTIONARIES, "C.UTF-8");
         Start();
         ASSERT_TRUE(driver::ChooseMenuItem(Calculator(), "InfoItem"));
     }
@@ -84,6 +88,16 @@ TEST_F(HelpWndTest, TakesWhatTheUserTypesWithoutFilterOrBeep)
     EXPECT_EQ(beeps(), 0);
     EXPECT_EQ(Checked(Calculator().PreFld()).Text(), "");
     EXPECT_EQ(Checked(Calculator().LikeFld()).Text(), "");
+}
+
+// The dictionary knows every other word of the description.
+TEST_F(HelpWndTest, UnderlinesTheMisspellingOfTheDescription)
+{
+    const std::vector<std::string> underlined = driver::UnderlinedWords(Area());
+    EXPECT_EQ(std::ranges::count(underlined, "liklihood"), 1);
+    for (const char* word : {"Noverra", "probability", "posttest", "diagnostic"})
+        EXPECT_EQ(std::ranges::count(underlined, word), 0) << word;
+    EXPECT_EQ(Area().Text(), resources::HelpText());
 }
 
 struct HelpCommand {
