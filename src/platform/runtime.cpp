@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/display_problem.h"
 #include "platform/exceptions.h"
 #include "platform/qt_bridge.h"
 #include "platform/seam_defaults.h"
@@ -89,6 +92,18 @@ void WaitForEventOrTick()
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// Qt aborts, advising a reinstall, when it cannot open the display; say
+// plainly which one it is instead. A platform chosen in QT_QPA_PLATFORM is
+// left to Qt.
+void EnsureDisplay()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+    if (const auto problem = DisplayProblem(std::getenv("DISPLAY"))) {
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, problem->c_str());
+        std::exit(1);
+    }
+}
+
 }  // namespace
 
 void EndEventLoop(int32_t code)
@@ -99,9 +114,9 @@ void EndEventLoop(int32_t code)
 void RuntimeInit()
 {
     if (!QCoreApplication::instance()) {
+        EnsureDisplay();
         static int argc = 1;
-        static char name[] = "noverra";
-        static char* argv[] = {name, nullptr};
+        static char* argv[] = {program_invocation_name, nullptr};
         OwnApplication() = std::make_unique<QApplication>(argc, argv);
     }
     QApplication::setQuitOnLastWindowClosed(false);  // the program quits itself

@@ -13,7 +13,9 @@ class Application;
 // pointer when it raised none; any other exception passes through.
 using ExceptionHelper = std::exception_ptr (*)(const std::function<void()>& call);
 
-// Starts the runtime; nothing of the framework may be used before it.
+// Starts the runtime; nothing of the framework may be used before it. With
+// no platform chosen in QT_QPA_PLATFORM and no X display to open, it says so
+// in one line on standard error and ends the process with status 1.
 void RuntimeInit();
 // Ends the runtime and gives the process's exit status: the code of the first
 // Quit, 1 after an unhandled exception, 0 when the loop ended otherwise.
