@@ -64,6 +64,14 @@ std::string Demangled(const char* name)
     return result;
 }
 
+// The class name without its namespaces: what the application is called.
+std::string ClassNameOf(const Application& app)
+{
+    const std::string name = Demangled(typeid(app).name());
+    const auto scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
 std::string Report(const std::exception_ptr& error)
 {
     try {
@@ -120,6 +128,7 @@ void RuntimeInit()
         OwnApplication() = std::make_unique<QApplication>(argc, argv);
     }
     QApplication::setQuitOnLastWindowClosed(false);  // the program quits itself
+    QCoreApplication::setApplicationName({});        // the process's name, until an application registers
     State() = RuntimeState{};
 }
 
@@ -162,6 +171,7 @@ bool PluginEntrypointsReady()
 
 void RuntimeRegisterAppObject(std::shared_ptr<Application> app)
 {
+    if (app) QCoreApplication::setApplicationName(ToQString(ClassNameOf(*app)));
     State().app = std::move(app);
 }
 

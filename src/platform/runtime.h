@@ -29,6 +29,8 @@ void RuntimeInitExternalClasses();
 void InitPluginEntrypoints();
 // Whether InitPluginEntrypoints has run; bevel buttons need it.
 bool PluginEntrypointsReady();
+// The application takes the name of the object's class: message boxes and
+// untitled windows show it.
 void RuntimeRegisterAppObject(std::shared_ptr<Application> app);
 // The registered application object, or none.
 std::shared_ptr<Application> App();

@@ -35,7 +35,8 @@ public:
     // Takes the window off the screen without closing it.
     void Hide();
     bool Visible() const;
-    // The title shown in the title bar.
+    // The designed title; where it is empty, the title bar shows the
+    // application's name.
     std::string Title() const;
     // The content area's size, without frame and menu bar.
     std::int32_t Width() const;

@@ -51,14 +51,19 @@ start_noverra() {
   noverra_pid=$!
 }
 
+# Sizes that tell Noverra's windows apart: the about window and the
+# calculator are both titled "Noverra".
+about_size=473x303
+calculator_size='610x[0-9]+'
+
 # Waits up to $3 seconds for the first "map" or "unmap" ($1) of a window
-# titled exactly $2 (empty: the untitled about window); prints
-# "<ms> <window id>".
+# titled exactly $2 and, when $4 is given, sized as it says (a pattern for
+# "<width>x<height>"); prints "<ms> <window id>".
 wait_for() {
-  local what=$1 title=$2 deadline=$(($(date +%s) + ${3:-10})) line
+  local what=$1 title=$2 deadline=$(($(date +%s) + ${3:-10})) size=${4:-.*} line
   while [ "$(date +%s)" -le "$deadline" ]; do
-    line=$(awk -v what="$what" -v title="$title" \
-      '$2 == what { name = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ ?/, "", name); if (name == title) { print $1, $3; exit } }' \
+    line=$(awk -v what="$what" -v title="$title" -v size="^($size)$" \
+      '$2 == what && $4 ~ size { name = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ [^ ]+ ?/, "", name); if (name == title) { print $1, $3; exit } }' \
       "$work/events")
     if [ -n "$line" ]; then echo "$line"; return 0; fi
     sleep 0.05

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/application.h"
 #include "platform/exceptions.h"
 #include "platform/qt_bridge.h"
 #include "platform/runtime.h"
@@ -290,6 +291,19 @@ TEST_F(WindowDesign, ShowsTheTitleAndFrame)
         EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
         window->CloseByUser();
     }
+}
+
+class NamedApp : public Application {};
+
+TEST_F(WindowDesign, AnUntitledWindowShowsTheApplicationsNameAndATitledOneItsTitle)
+{
+    RuntimeRegisterAppObject(std::make_shared<NamedApp>());
+    const auto untitled = BuiltWith({{"Title", std::string()}});
+    const auto titled = BuiltWith({{"Title", std::string("Info")}});
+
+    EXPECT_EQ(untitled->Title(), "");
+    EXPECT_EQ(TopLevelWidget(*untitled)->windowTitle(), "NamedApp");
+    EXPECT_EQ(TopLevelWidget(*titled)->windowTitle(), "Info");
 }
 
 }  // namespace
