@@ -112,6 +112,14 @@ void EnsureDisplay()
     }
 }
 
+// The application is ending: its windows leave the screen at once and none
+// shows again, whatever still runs before the event loop ends.
+void BeginEnding()
+{
+    State().quitRequested = true;
+    for (const auto& window : LiveWindows()) window->Hide();
+}
+
 }  // namespace
 
 void EndEventLoop(int32_t code)
@@ -193,8 +201,8 @@ void UnhandledException(std::exception_ptr error)
 {
     auto& state = State();
     state.exitStatus = 1;
-    state.quitRequested = true;
-    // The application is ending: what fails while it does adds no second box.
+    BeginEnding();
+    // What fails while the application ends adds no second box.
     if (!state.exceptionReported) {
         state.exceptionReported = true;
         MsgBox(Report(error));
@@ -206,8 +214,8 @@ void Quit(int32_t code)
 {
     auto& state = State();
     if (state.quitRequested) return;
-    state.quitRequested = true;
     state.exitStatus = code;
+    BeginEnding();
     seams::QuitSink()(code);
 }
 

@@ -38,11 +38,13 @@ std::shared_ptr<Application> App();
 // The event loop: returns once the application quits (at once when a quit was
 // requested before it started).
 void RuntimeRun();
-// Reports an exception that nothing caught, once, in a message box naming its
-// class and message, and ends the application with status 1.
+// Takes every window off the screen, reports an exception that nothing
+// caught, once, in a message box naming its class and message, and ends the
+// application with status 1.
 void UnhandledException(std::exception_ptr error);
-// Asks the application to end. The first code asked for is the exit status;
-// later calls change nothing.
+// Asks the application to end: every window leaves the screen at once, and
+// the event loop ends (or does not start). The first code asked for is the
+// exit status; later calls change nothing.
 void Quit(int32_t code = 0);
 bool QuitRequested();
 

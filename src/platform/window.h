@@ -31,6 +31,8 @@ public:
     void Constructor();
 
     const std::string& FullName() const { return fullName_; }
+    // Does nothing once the application is ending (after Quit or an
+    // unhandled exception): every window is off the screen then.
     void Show();
     // Takes the window off the screen without closing it.
     void Hide();

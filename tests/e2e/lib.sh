@@ -71,6 +71,21 @@ wait_for() {
   fail "no $what of a window titled '$title'"
 }
 
+# The windows on screen: those whose last event is a map.
+mapped_windows() {
+  awk '{ state[$3] = $2 } END { for (id in state) if (state[id] == "map") print id }' "$work/events"
+}
+
+# Waits up to $1 milliseconds until no window is on screen; false if one
+# still is.
+wait_until_none_mapped() {
+  local deadline=$((${EPOCHREALTIME/./} / 1000 + $1))
+  while [ -n "$(mapped_windows)" ]; do
+    [ $((${EPOCHREALTIME/./} / 1000)) -le "$deadline" ] || return 1
+    sleep 0.01
+  done
+}
+
 # Waits for Noverra to end and sets exit_status.
 wait_for_exit() {
   local status=0

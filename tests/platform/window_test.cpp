@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
+#include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <utility>
 
@@ -195,6 +197,46 @@ TEST_F(WindowLife, MakesObjectsOfRegisteredClassesOnly)
     EXPECT_EQ(GetImplicitWindow("First.First"), nullptr);  // not built yet
     EXPECT_EQ(RuntimeNewObject("Other.Other"), nullptr);
 }
+
+// The two ways the application ends: a quit asked for, and an exception
+// that nothing caught.
+struct Ending {
+    const char* name;
+    std::function<void()> end;
+};
+
+void PrintTo(const Ending& ending, std::ostream* os) { *os << ending.name; }
+
+const Ending kEndings[] = {
+    {"Quit", [] { Quit(0); }},
+    {"UnhandledException", [] { Guarded([] { throw NilObjectException("no window"); }); }},
+};
+
+class WhileEnding : public RuntimeFixture, public testing::WithParamInterface<Ending> {};
+
+TEST_P(WhileEnding, EveryWindowLeavesTheScreenAtOnceAndNoneComesBack)
+{
+    const auto front = Built("Front.Front");
+    const auto behind = Built("Behind.Behind");
+    auto hidden = std::make_shared<RecordingWindow>("Hidden.Hidden");
+    hidden->visibleDesign = false;
+    hidden->Constructor();
+
+    GetParam().end();
+    EXPECT_FALSE(front->Visible());
+    EXPECT_FALSE(behind->Visible());
+
+    front->Show();
+    hidden->Show();
+    const auto builtLate = Built("Late.Late");
+    driver::ProcessEvents();
+    EXPECT_FALSE(front->Visible());
+    EXPECT_FALSE(hidden->Visible());
+    EXPECT_FALSE(builtLate->Visible());
+    EXPECT_EQ(GetImplicitWindow(front->FullName()), front) << "hidden, not closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, WhileEnding, testing::ValuesIn(kEndings), testing::PrintToStringParamName());
 
 class WindowInput : public RuntimeFixture {};
 
