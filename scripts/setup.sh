@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6test6 libgl-dev
   libgtest-dev
-  libhunspell-dev hunspell-en-us
+  libhunspell-dev hunspell-en-us libxcb1-dev
   xvfb xdotool xclip x11-utils libx11-dev
   libxdamage-dev libxtst-dev
   fonts-dejavu-core fonts-liberation2

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/display_problem.h"
 #include "platform/exceptions.h"
 #include "platform/qt_bridge.h"
 #include "platform/seam_defaults.h"
@@ -61,6 +64,14 @@ std::string Demangled(const char* name)
     return result;
 }
 
+// The class name without its namespaces: what the application is called.
+std::string ClassNameOf(const Application& app)
+{
+    const std::string name = Demangled(typeid(app).name());
+    const auto scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
 std::string Report(const std::exception_ptr& error)
 {
     try {
@@ -89,6 +100,26 @@ void WaitForEventOrTick()
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// Qt aborts, advising a reinstall, when it cannot open the display; say
+// plainly which one it is instead. A platform chosen in QT_QPA_PLATFORM is
+// left to Qt.
+void EnsureDisplay()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+    if (const auto problem = DisplayProblem(std::getenv("DISPLAY"))) {
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, problem->c_str());
+        std::exit(1);
+    }
+}
+
+// The application is ending: its windows leave the screen at once and none
+// shows again, whatever still runs before the event loop ends.
+void BeginEnding()
+{
+    State().quitRequested = true;
+    for (const auto& window : LiveWindows()) window->Hide();
+}
+
 }  // namespace
 
 void EndEventLoop(int32_t code)
@@ -99,12 +130,13 @@ void EndEventLoop(int32_t code)
 void RuntimeInit()
 {
     if (!QCoreApplication::instance()) {
+        EnsureDisplay();
         static int argc = 1;
-        static char name[] = "noverra";
-        static char* argv[] = {name, nullptr};
+        static char* argv[] = {program_invocation_name, nullptr};
         OwnApplication() = std::make_unique<QApplication>(argc, argv);
     }
     QApplication::setQuitOnLastWindowClosed(false);  // the program quits itself
+    QCoreApplication::setApplicationName({});        // the process's name, until an application registers
     State() = RuntimeState{};
 }
 
@@ -147,6 +179,7 @@ bool PluginEntrypointsReady()
 
 void RuntimeRegisterAppObject(std::shared_ptr<Application> app)
 {
+    if (app) QCoreApplication::setApplicationName(ToQString(ClassNameOf(*app)));
     State().app = std::move(app);
 }
 
@@ -168,8 +201,8 @@ void UnhandledException(std::exception_ptr error)
 {
     auto& state = State();
     state.exitStatus = 1;
-    state.quitRequested = true;
-    // The application is ending: what fails while it does adds no second box.
+    BeginEnding();
+    // What fails while the application ends adds no second box.
     if (!state.exceptionReported) {
         state.exceptionReported = true;
         MsgBox(Report(error));
@@ -181,8 +214,8 @@ void Quit(int32_t code)
 {
     auto& state = State();
     if (state.quitRequested) return;
-    state.quitRequested = true;
     state.exitStatus = code;
+    BeginEnding();
     seams::QuitSink()(code);
 }
 

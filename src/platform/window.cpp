@@ -6,6 +6,7 @@
 #include "platform/design.h"
 #include "platform/menu_item.h"
 #include "platform/rect_control.h"
+#include "platform/runtime.h"
 #include "platform/window_impl.h"
 #include "platform/window_registry.h"
 
@@ -49,9 +50,11 @@ void Window::Constructor()
     if (impl_->design.visible) Show();
 }
 
+// Once the application is ending nothing comes back on screen, though code
+// may still run until the event loop ends.
 void Window::Show()
 {
-    if (impl_->widget) impl_->widget->ShowInFront(impl_->design);
+    if (impl_->widget && !QuitRequested()) impl_->widget->ShowInFront(impl_->design);
 }
 
 void Window::Hide()

@@ -31,11 +31,14 @@ public:
     void Constructor();
 
     const std::string& FullName() const { return fullName_; }
+    // Does nothing once the application is ending (after Quit or an
+    // unhandled exception): every window is off the screen then.
     void Show();
     // Takes the window off the screen without closing it.
     void Hide();
     bool Visible() const;
-    // The title shown in the title bar.
+    // The designed title; where it is empty, the title bar shows the
+    // application's name.
     std::string Title() const;
     // The content area's size, without frame and menu bar.
     std::int32_t Width() const;

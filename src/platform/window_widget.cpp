@@ -70,7 +70,8 @@ WindowWidget::WindowWidget(Window& owner) : owner_(&owner), content_(new Content
 
 void WindowWidget::ShowDesign(const WindowDesign& design)
 {
-    setWindowTitle(ToQString(design.title));
+    // An untitled window is named after the application where a title shows.
+    setWindowTitle(design.title.empty() ? QCoreApplication::applicationName() : ToQString(design.title));
     const Qt::WindowFlags flags = FlagsFor(design);
     if (shownFlags_ != flags) {
         shownFlags_ = flags;

@@ -4,9 +4,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/app_fixture.h"
+#include "app/startup.h"
 #include "calculator/control_wnd.h"
 #include "info/about_wnd.h"
 #include "info/about_wnd_actions.h"
@@ -18,17 +23,18 @@ namespace {
 namespace driver = platform::test_driver;
 
 // The splash's wait reads the clock once a pass; the clock moves a tick on
-// every read and runs the test's action when it reads the chosen tick.
+// every read and runs the test's actions when it reads their ticks.
 class InvisibleWndTest : public AppFixture {
 protected:
-    void AtTick(std::int32_t tick, std::function<void()> action)
+    void AtTicks(std::map<std::int32_t, std::function<void()>> actions)
     {
-        platform::seams::SetClock([this, tick, action = std::move(action)] {
+        platform::seams::SetClock([this, actions = std::move(actions)] {
             const std::int32_t now = ticks_++;
-            if (now == tick) action();
+            if (const auto found = actions.find(now); found != actions.end()) found->second();
             return now;
         });
     }
+    void AtTick(std::int32_t tick, std::function<void()> action) { AtTicks({{tick, std::move(action)}}); }
 
     std::int32_t ticksRead() const { return ticks_; }
 
@@ -89,6 +95,51 @@ TEST_P(DuringTheWait, AClickOrAKeyInTheAboutWindowBringsTheCalculatorAtOnceAndFo
 }
 
 INSTANTIATE_TEST_SUITE_P(UserActions, DuringTheWait, testing::ValuesIn(kMakingWayActions),
+                         testing::PrintToStringParamName());
+
+// Ways to end Noverra from the calculator window.
+struct QuitAction {
+    const char* name;
+    std::function<void(platform::Window&)> act;
+};
+
+void PrintTo(const QuitAction& action, std::ostream* os) { *os << action.name; }
+
+const QuitAction kQuitActions[] = {
+    {"CtrlQ", [](platform::Window& calculator) { driver::PressShortcut(calculator, "Ctrl+Q"); }},
+    {"FileQuit", [](platform::Window& calculator) { driver::ChooseMenuItem(calculator, "FileQuit"); }},
+    {"CloseBox", [](platform::Window& calculator) { driver::CloseByUser(calculator); }},
+};
+
+class QuitDuringTheWait : public InvisibleWndTest, public testing::WithParamInterface<QuitAction> {};
+
+// The user skipped the splash and quits while its wait still runs.
+TEST_P(QuitDuringTheWait, TakesEveryWindowOffTheScreenAtOnceAndTheRunEndsWithStatusZero)
+{
+    std::vector<std::string> shownAfterQuit{"not checked"};
+    AtTicks({
+        {30, [] { driver::ClickIn(platform::Checked(instance::AboutWnd()), 5, 5); }},
+        {60, [&] {
+             GetParam().act(platform::Checked(instance::ControlWnd()));
+             shownAfterQuit.clear();
+             for (const auto& window : platform::LiveWindows())
+                 if (window->Visible()) shownAfterQuit.push_back(window->FullName());
+         }},
+    });
+    Start();
+    platform::RuntimeRun();  // returns at once: the quit came first
+
+    EXPECT_EQ(shownAfterQuit, std::vector<std::string>{}) << "at the quit";
+    EXPECT_GT(ticksRead(), 180) << "the wait still ran to its end";
+    for (const auto& window : platform::LiveWindows()) EXPECT_FALSE(window->Visible()) << window->FullName();
+    EXPECT_EQ(quitCodes(), std::vector<std::int32_t>{0});
+
+    app::finalize();
+    EXPECT_EQ(platform::RuntimeExit(), 0);
+    platform::RuntimeInit();  // for the fixture's own exit
+}
+
+INSTANTIATE_TEST_SUITE_P(QuitActions, QuitDuringTheWait, testing::ValuesIn(kQuitActions),
                          testing::PrintToStringParamName());
 
 }  // namespace

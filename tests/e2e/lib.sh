@@ -51,19 +51,39 @@ start_noverra() {
   noverra_pid=$!
 }
 
+# Sizes that tell Noverra's windows apart: the about window and the
+# calculator are both titled "Noverra".
+about_size=473x303
+calculator_size='610x[0-9]+'
+
 # Waits up to $3 seconds for the first "map" or "unmap" ($1) of a window
-# titled exactly $2 (empty: the untitled about window); prints
-# "<ms> <window id>".
+# titled exactly $2 and, when $4 is given, sized as it says (a pattern for
+# "<width>x<height>"); prints "<ms> <window id>".
 wait_for() {
-  local what=$1 title=$2 deadline=$(($(date +%s) + ${3:-10})) line
+  local what=$1 title=$2 deadline=$(($(date +%s) + ${3:-10})) size=${4:-.*} line
   while [ "$(date +%s)" -le "$deadline" ]; do
-    line=$(awk -v what="$what" -v title="$title" \
-      '$2 == what { name = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ ?/, "", name); if (name == title) { print $1, $3; exit } }' \
+    line=$(awk -v what="$what" -v title="$title" -v size="^($size)$" \
+      '$2 == what && $4 ~ size { name = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ [^ ]+ ?/, "", name); if (name == title) { print $1, $3; exit } }' \
       "$work/events")
     if [ -n "$line" ]; then echo "$line"; return 0; fi
     sleep 0.05
   done
   fail "no $what of a window titled '$title'"
+}
+
+# The windows on screen: those whose last event is a map.
+mapped_windows() {
+  awk '{ state[$3] = $2 } END { for (id in state) if (state[id] == "map") print id }' "$work/events"
+}
+
+# Waits up to $1 milliseconds until no window is on screen; false if one
+# still is.
+wait_until_none_mapped() {
+  local deadline=$((${EPOCHREALTIME/./} / 1000 + $1))
+  while [ -n "$(mapped_windows)" ]; do
+    [ $((${EPOCHREALTIME/./} / 1000)) -le "$deadline" ] || return 1
+    sleep 0.01
+  done
 }
 
 # Waits for Noverra to end and sets exit_status.

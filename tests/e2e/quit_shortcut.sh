@@ -3,7 +3,7 @@ source "$(dirname "$0")/lib.sh" "$@"
 start_display
 install_bundle
 start_noverra
-read -r _ calculator < <(wait_for map Noverra 15)
+read -r _ calculator < <(wait_for map Noverra 15 "$calculator_size")
 xdotool windowfocus --sync "$calculator"
 xdotool key ctrl+q
 wait_for_exit

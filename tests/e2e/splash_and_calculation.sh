@@ -6,9 +6,9 @@ start_display
 install_bundle
 start_noverra
 
-read -r about_shown about < <(wait_for map "" 10)
-read -r about_hidden _ < <(wait_for unmap "" 10)
-read -r calculator_shown calculator < <(wait_for map Noverra 10)
+read -r about_shown about < <(wait_for map Noverra 10 "$about_size")
+read -r about_hidden _ < <(wait_for unmap Noverra 10 "$about_size")
+read -r calculator_shown calculator < <(wait_for map Noverra 10 "$calculator_size")
 splash_ms=$((about_hidden - about_shown))
 # At most 3 s of waiting, plus the last pass of the wait and the X server's
 # way to the watcher: a few milliseconds, given 100 here.

@@ -1,5 +1,6 @@
 // Prints every top-level window that is mapped or unmapped, as it happens:
-//   <milliseconds on the monotonic clock> map|unmap <window id> <title>
+//   <milliseconds on the monotonic clock> map|unmap <window id> <width>x<height> <title>
+// (0x0 when the window is gone before its size is read).
 // Learns of windows from X events, so it neither misses a short-lived window
 // nor slows the program down by polling. Runs until it is killed.
 
@@ -33,6 +34,13 @@ std::string TitleOf(Display* display, Window window)
     return title;
 }
 
+std::string SizeOf(Display* display, Window window)
+{
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes)) return "0x0";
+    return std::to_string(attributes.width) + "x" + std::to_string(attributes.height);
+}
+
 }  // namespace
 
 int main()
@@ -51,8 +59,8 @@ int main()
         XNextEvent(display, &event);
         if (event.type != MapNotify && event.type != UnmapNotify) continue;
         const Window window = event.type == MapNotify ? event.xmap.window : event.xunmap.window;
-        std::printf("%lld %s 0x%lx %s\n", MonotonicMs(), event.type == MapNotify ? "map" : "unmap", window,
-                    TitleOf(display, window).c_str());
+        std::printf("%lld %s 0x%lx %s %s\n", MonotonicMs(), event.type == MapNotify ? "map" : "unmap", window,
+                    SizeOf(display, window).c_str(), TitleOf(display, window).c_str());
         std::fflush(stdout);
     }
 }

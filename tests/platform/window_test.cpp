@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
+#include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <utility>
 
+#include "platform/application.h"
 #include "platform/exceptions.h"
 #include "platform/qt_bridge.h"
 #include "platform/runtime.h"
@@ -195,6 +198,46 @@ TEST_F(WindowLife, MakesObjectsOfRegisteredClassesOnly)
     EXPECT_EQ(RuntimeNewObject("Other.Other"), nullptr);
 }
 
+// The two ways the application ends: a quit asked for, and an exception
+// that nothing caught.
+struct Ending {
+    const char* name;
+    std::function<void()> end;
+};
+
+void PrintTo(const Ending& ending, std::ostream* os) { *os << ending.name; }
+
+const Ending kEndings[] = {
+    {"Quit", [] { Quit(0); }},
+    {"UnhandledException", [] { Guarded([] { throw NilObjectException("no window"); }); }},
+};
+
+class WhileEnding : public RuntimeFixture, public testing::WithParamInterface<Ending> {};
+
+TEST_P(WhileEnding, EveryWindowLeavesTheScreenAtOnceAndNoneComesBack)
+{
+    const auto front = Built("Front.Front");
+    const auto behind = Built("Behind.Behind");
+    auto hidden = std::make_shared<RecordingWindow>("Hidden.Hidden");
+    hidden->visibleDesign = false;
+    hidden->Constructor();
+
+    GetParam().end();
+    EXPECT_FALSE(front->Visible());
+    EXPECT_FALSE(behind->Visible());
+
+    front->Show();
+    hidden->Show();
+    const auto builtLate = Built("Late.Late");
+    driver::ProcessEvents();
+    EXPECT_FALSE(front->Visible());
+    EXPECT_FALSE(hidden->Visible());
+    EXPECT_FALSE(builtLate->Visible());
+    EXPECT_EQ(GetImplicitWindow(front->FullName()), front) << "hidden, not closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, WhileEnding, testing::ValuesIn(kEndings), testing::PrintToStringParamName());
+
 class WindowInput : public RuntimeFixture {};
 
 TEST_F(WindowInput, KeysThatNoControlTakesReachKeyDown)
@@ -290,6 +333,19 @@ TEST_F(WindowDesign, ShowsTheTitleAndFrame)
         EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
         window->CloseByUser();
     }
+}
+
+class NamedApp : public Application {};
+
+TEST_F(WindowDesign, AnUntitledWindowShowsTheApplicationsNameAndATitledOneItsTitle)
+{
+    RuntimeRegisterAppObject(std::make_shared<NamedApp>());
+    const auto untitled = BuiltWith({{"Title", std::string()}});
+    const auto titled = BuiltWith({{"Title", std::string("Info")}});
+
+    EXPECT_EQ(untitled->Title(), "");
+    EXPECT_EQ(TopLevelWidget(*untitled)->windowTitle(), "NamedApp");
+    EXPECT_EQ(TopLevelWidget(*titled)->windowTitle(), "Info");
 }
 
 }  // namespace
