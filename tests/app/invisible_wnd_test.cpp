@@ -13,10 +13,10 @@
 #include "app/app_fixture.h"
 #include "app/startup.h"
 #include "calculator/control_wnd.h"
+#include "driver/test_driver.h"
 #include "info/about_wnd.h"
 #include "info/about_wnd_actions.h"
 #include "platform/seams.h"
-#include "platform/test_driver.h"
 
 namespace {
 

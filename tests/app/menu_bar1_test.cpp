@@ -8,10 +8,10 @@
 
 #include "app/app_fixture.h"
 #include "calculator/control_wnd.h"
+#include "driver/test_driver.h"
 #include "info/help_wnd.h"
 #include "platform/application.h"
 #include "platform/exceptions.h"
-#include "platform/test_driver.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/app_fixture.h"
 #include "app/invisible_wnd.h"
 #include "app/menu_bar1.h"
 #include "app/noverra.h"
-#include "app/app_fixture.h"
 #include "calculator/control_wnd.h"
+#include "driver/test_driver.h"
 #include "info/about_wnd.h"
 #include "platform/application.h"
 #include "platform/exceptions.h"
-#include "platform/test_driver.h"
 
 namespace {
 

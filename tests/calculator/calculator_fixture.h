@@ -8,8 +8,8 @@
 
 #include "app/app_fixture.h"
 #include "calculator/control_wnd.h"
+#include "driver/test_driver.h"
 #include "platform/exceptions.h"
-#include "platform/test_driver.h"
 #include "platform/text.h"
 
 class CalculatorFixture : public AppFixture {

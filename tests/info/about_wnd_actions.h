@@ -6,9 +6,9 @@
 #include <functional>
 #include <ostream>
 
+#include "driver/test_driver.h"
 #include "info/about_wnd.h"
 #include "platform/exceptions.h"
-#include "platform/test_driver.h"
 
 struct AboutWndAction {
     const char* name;

@@ -7,11 +7,11 @@
 
 #include "app/app_fixture.h"
 #include "calculator/control_wnd.h"
+#include "driver/test_driver.h"
 #include "info/about_wnd_actions.h"
 #include "platform/exceptions.h"
 #include "platform/picture.h"
 #include "platform/seams.h"
-#include "platform/test_driver.h"
 #include "resources/pictures.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "app/app_fixture.h"
 #include "app/menu_bar1.h"
 #include "calculator/control_wnd.h"
+#include "driver/test_driver.h"
 #include "platform/exceptions.h"
 #include "platform/seams.h"
-#include "platform/test_driver.h"
 #include "resources/help_text.h"
 
 namespace {

@@ -19,9 +19,9 @@
 
 #include "calculation_oracle.h"
 #include "calculator/control_wnd.h"
+#include "driver/test_driver.h"
 #include "info/about_wnd.h"
 #include "info/help_wnd.h"
-#include "platform/test_driver.h"
 #include "platform/text.h"
 #include "platform/text_field.h"
 #include "platform/window.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/test_driver.h"
+#include "driver/test_driver.h"
 
 namespace robustness {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/test_driver.h"
+#include "driver/test_driver.h"
 
 int main(int argc, char** argv)
 {

@@ -1,0 +1,65 @@
+#include "platform/qt/content_area.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/qt/qt_bridge.h"
+#include "platform/qt/rect_control_impl.h"
+#include "platform/window.h"
+
+namespace platform {
+
+ContentArea::ContentArea(QWidget* parent) : QWidget(parent) {}
+
+void ContentArea::SetBackColor(std::optional<QColor> color)
+{
+    backColor_ = color;
+    update();
+}
+
+void ContentArea::SetDesignedSize(QSize size)
+{
+    if (size == designedSize_) return;
+    designedSize_ = size;
+    LayOutControls();
+}
+
+// Filled here rather than through the palette, which the controls would
+// inherit.
+void ContentArea::paintEvent(QPaintEvent* /*event*/)
+{
+    if (!backColor_) return;
+    QPainter painter(this);
+    painter.fillRect(rect(), *backColor_);
+}
+
+// Reached by presses that no control took.
+void ContentArea::mousePressEvent(QMouseEvent* event)
+{
+    Window* window = WindowOfWidget(this);
+    if (!window || event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint position = event->position().toPoint();
+    Guarded([&] {
+        const auto keep = window->shared_from_this();
+        window->RaiseMouseDown(position.x(), position.y());
+    });
+}
+
+// Resized by its window: when it first shows and as the user resizes it.
+void ContentArea::resizeEvent(QResizeEvent* event)
+{
+    sized_ = true;
+    QWidget::resizeEvent(event);
+    LayOutControls();
+}
+
+void ContentArea::LayOutControls()
+{
+    const Window* window = WindowOfWidget(this);
+    if (window) Guarded([window] { RectControl::Impl::LayOut(*window); });
+}
+
+}  // namespace platform
