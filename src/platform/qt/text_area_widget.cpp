@@ -57,7 +57,7 @@ void TextAreaWidget::ShowDesign(const ControlDesign& design)
     setLineWrapMode(multiline_ ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     setVerticalScrollBarPolicy(ScrollBarPolicy(multiline_ && design.scrollbarVertical));
     setHorizontalScrollBarPolicy(ScrollBarPolicy(multiline_ && design.scrollbarHorizontal));
-    document()->setDocumentMargin(multiline_ ? 1 : 0);
+    ShowMargin(multiline_ ? 1 : 0);
 
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(FieldAlignment(design.alignment));
@@ -65,6 +65,18 @@ void TextAreaWidget::ShowDesign(const ControlDesign& design)
 
     checkSpelling_ = design.automaticallyCheckSpelling;
     CheckSpellingIfShown();
+}
+
+// Qt keeps a margin change as an undo step, which the user's Undo would take
+// back. Turning undo off forgets earlier steps too, so this acts only when
+// the margin changes: when the design is first shown.
+void TextAreaWidget::ShowMargin(qreal margin)
+{
+    QTextDocument& shown = *document();
+    if (shown.documentMargin() == margin) return;
+    shown.setUndoRedoEnabled(false);
+    shown.setDocumentMargin(margin);
+    shown.setUndoRedoEnabled(true);
 }
 
 void TextAreaWidget::CheckSpellingIfShown()

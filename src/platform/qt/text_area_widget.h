@@ -34,6 +34,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The document's margin, set without a step the user could undo.
+    void ShowMargin(qreal margin);
     // Underlines misspelt words while the design asks for it, from the
     // first time the area is shown: the dictionary loads only then.
     void CheckSpellingIfShown();

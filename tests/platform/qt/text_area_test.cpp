@@ -92,6 +92,27 @@ TEST_F(TextAreaTest, ReadOnlyAndEditableAsDesigned)
     EXPECT_EQ(fixed.Text(), "x");
 }
 
+// How an area lays out its text is no step of the user's: a fresh area has
+// nothing to undo, and undoing the user's typing leaves the layout alone.
+TEST_F(TextAreaTest, UndoTakesBackOnlyTheUsersEdits)
+{
+    for (const bool multiline : {true, false}) {
+        SCOPED_TRACE(multiline ? "many lines" : "one line");
+        TextArea& area = Create<TextArea>(multiline ? "Lines" : "Line",
+                                          {{"Multiline", multiline}, {"Text", std::string("ab")}});
+        ShowWindow();
+        const qreal margin = EditOf(area).document()->documentMargin();
+        EXPECT_FALSE(EditOf(area).document()->isUndoAvailable());
+
+        EditOf(area).moveCursor(QTextCursor::End);
+        driver::TypeText(area, "c");
+        EditOf(area).undo();
+        EXPECT_EQ(area.Text(), "ab");
+        EXPECT_FALSE(EditOf(area).document()->isUndoAvailable());
+        EXPECT_EQ(EditOf(area).document()->documentMargin(), margin);
+    }
+}
+
 // Spelling against the tests' tiny English dictionary.
 class TextAreaSpellingTest : public TextAreaTest {
 protected:
