@@ -276,14 +276,17 @@ private:
 
     bool isTitle(Atom atom) const { return atom == XA_WM_NAME || atom == net_wm_name_; }
 
-    // The calculator counts as shown once a mapped window bears its title.
+    // The calculator counts as shown once a mapped window bears its title and
+    // has room for its content below a menu bar: Noverra's about window bears
+    // the same title.
     void checkTitle(Window window)
     {
         if (calculator_ != None || !isViewable(window) || title(window) != calculator_title_) return;
-        splash_cpu_ = program_->cpuSeconds();
-        calculator_ = window;
         XWindowAttributes attributes{};
         XGetWindowAttributes(display_, window, &attributes);
+        if (attributes.height <= kContentHeight) return;
+        splash_cpu_ = program_->cpuSeconds();
+        calculator_ = window;
         menu_height_ = attributes.height - kContentHeight;
         XDamageCreate(display_, window, XDamageReportRawRectangles);
     }
