@@ -58,14 +58,27 @@ Window& OwnerOf(const RectControl& control)
     return Checked(control.OwnerWindow());
 }
 
+QMainWindow& CheckedTop(const Window& window)
+{
+    QMainWindow* top = TopLevelWidget(window);
+    if (!top) throw NilObjectException("the window is closed");
+    return *top;
+}
+
+QWidget& CheckedContent(const Window& window)
+{
+    QWidget* content = ContentWidget(window);
+    if (!content) throw NilObjectException("the window is closed");
+    return *content;
+}
+
 // The window comes to the front as the user's typing or clicking presumes,
 // so that its shortcuts and its focus apply.
 QMainWindow& InFront(Window& window)
 {
-    QMainWindow* top = TopLevelWidget(window);
-    if (!top) throw NilObjectException("the window is closed");
-    if (QApplication::activeWindow() != top) QApplication::setActiveWindow(top);
-    return *top;
+    QMainWindow& top = CheckedTop(window);
+    if (QApplication::activeWindow() != &top) QApplication::setActiveWindow(&top);
+    return top;
 }
 
 // Keys go to the open menu, as the platform delivers them, or else to the
@@ -189,21 +202,18 @@ void Click(RectControl& control)
 
 void ClickIn(Window& window, std::int32_t x, std::int32_t y)
 {
-    QWidget* content = ContentWidget(window);
-    if (!content) throw NilObjectException("the window is closed");
+    QWidget& content = CheckedContent(window);
     const QPoint point(x, y);
-    QWidget* target = content->childAt(point);
-    if (!target) target = content;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(content, point));
+    QWidget* target = content.childAt(point);
+    if (!target) target = &content;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&content, point));
 }
 
 // Moving the pointer itself, not sending events to one widget, lets Qt
 // decide which widgets and windows the pointer leaves and enters.
 void MoveMouseTo(Window& window, std::int32_t x, std::int32_t y)
 {
-    QWidget* content = ContentWidget(window);
-    if (!content) throw NilObjectException("the window is closed");
-    QTest::mouseMove(content, QPoint(x, y));
+    QTest::mouseMove(&CheckedContent(window), QPoint(x, y));
 }
 
 void MoveMouseInto(RectControl& control)
@@ -270,9 +280,8 @@ void CloseByUser(Window& window)
 
 void ResizeByUser(Window& window, std::int32_t width, std::int32_t height)
 {
-    QMainWindow* top = TopLevelWidget(window);
-    if (!top) throw NilObjectException("the window is closed");
-    top->resize(top->size() - ContentWidget(window)->size() + QSize(width, height));
+    QMainWindow& top = CheckedTop(window);
+    top.resize(top.size() - CheckedContent(window).size() + QSize(width, height));
     ProcessEvents();
 }
 

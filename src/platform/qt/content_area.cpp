@@ -5,6 +5,7 @@
 
 #include "platform/qt/qt_bridge.h"
 #include "platform/qt/rect_control_impl.h"
+#include "platform/qt/window_impl.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -60,6 +61,12 @@ void ContentArea::LayOutControls()
 {
     const Window* window = WindowOfWidget(this);
     if (window) Guarded([window] { RectControl::Impl::LayOut(*window); });
+}
+
+ContentArea* ContentAreaOf(const Window& window)
+{
+    const WindowWidget* widget = window.impl().widget;
+    return widget ? widget->Content() : nullptr;
 }
 
 }  // namespace platform

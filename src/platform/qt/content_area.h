@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class Window;
+
 class ContentArea : public QWidget {
 public:
     explicit ContentArea(QWidget* parent);
@@ -39,5 +41,8 @@ private:
     QSize designedSize_;
     bool sized_ = false;
 };
+
+// The window's content area; none once the window is closed.
+ContentArea* ContentAreaOf(const Window& window);
 
 }  // namespace platform

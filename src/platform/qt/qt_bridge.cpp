@@ -23,8 +23,7 @@ QMainWindow* TopLevelWidget(const Window& window)
 
 QWidget* ContentWidget(const Window& window)
 {
-    const WindowWidget* widget = window.impl().widget;
-    return widget ? widget->Content() : nullptr;
+    return ContentAreaOf(window);
 }
 
 Window* WindowOfWidget(const QWidget* widget)

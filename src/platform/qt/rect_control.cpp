@@ -7,7 +7,6 @@
 
 #include "platform/qt/content_area.h"
 #include "platform/qt/rect_control_impl.h"
-#include "platform/qt/window_impl.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -67,12 +66,6 @@ QRect AnchoredRect(const ControlDesign& design, const ContentArea& content)
     const Span down = Anchored(design.top, design.height, design.lockTop, design.lockBottom,
                                std::int64_t{now.height()} - designed.height());
     return {Coordinate(across.start), Coordinate(down.start), Length(across.length), Length(down.length)};
-}
-
-ContentArea* ContentAreaOf(const Window& window)
-{
-    const WindowWidget* top = window.impl().widget;
-    return top ? top->Content() : nullptr;
 }
 
 }  // namespace
