@@ -1,0 +1,17 @@
+# When its X server goes away, Noverra ends as Qt has it, with status 1 and
+# Qt's line about the broken connection: no crash on the way out, with the
+# focus in a text field that holds the user's typing.
+source "$(dirname "$0")/lib.sh" "$@"
+start_display
+install_bundle
+start_noverra
+
+read -r _ calculator < <(wait_for map Noverra 15 "$calculator_size")
+xdotool windowfocus --sync "$calculator"
+xdotool type --delay 50 ".25"
+kill "$xvfb_pid"
+xvfb_pid=
+wait_for_exit
+[ "$exit_status" = 1 ] || fail "exit status $exit_status after the X server went away"
+grep -q "The X11 connection broke" "$work/noverra.log" || fail "no word of the broken connection"
+echo "PASS: the X server went away; ended with status 1"
