@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libqt6test6 libgl-dev
   libgtest-dev
   libhunspell-dev hunspell-en-us libxcb1-dev
-  xvfb xauth xdotool xclip x11-utils libx11-dev
+  xvfb xauth openbox xdotool xclip x11-utils libx11-dev
   libxdamage-dev libxtst-dev
   fonts-dejavu-core fonts-liberation2
 )
