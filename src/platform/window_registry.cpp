@@ -10,8 +10,8 @@
 namespace platform {
 namespace {
 
-// In the order the windows were built. Never destroyed: when Qt ends the
-// process itself (its X connection broke), a window destroyed at exit would
+// In the order the windows were built. Never destroyed at exit: when Qt ends
+// the process itself (its X connection broke), a window destroyed then would
 // hide a widget whose display is gone. The framework's own exit empties it.
 std::vector<std::shared_ptr<Window>>& Live()
 {

@@ -1,6 +1,6 @@
 # When its X server goes away, Noverra ends as Qt has it, with status 1 and
-# Qt's line about the broken connection: no crash on the way out, with the
-# focus in a text field that holds the user's typing.
+# Qt's line about the broken connection: no crash on the way out, here with
+# the user's typing in a field and a message box waiting for an answer.
 source "$(dirname "$0")/lib.sh" "$@"
 start_display
 install_bundle
@@ -9,6 +9,13 @@ start_noverra
 read -r _ calculator < <(wait_for map Noverra 15 "$calculator_size")
 xdotool windowfocus --sync "$calculator"
 xdotool type --delay 50 ".25"
+top=$(menu_bar_height "$calculator" 480)
+click_at "$calculator" 90 $((top + 440))   # Calculate, without a likelihood ratio
+for _ in $(seq 40); do
+  [ "$(mapped_windows | wc -l)" -ge 2 ] && break
+  sleep 0.05
+done
+[ "$(mapped_windows | wc -l)" -ge 2 ] || fail "no message box came"
 kill "$xvfb_pid"
 xvfb_pid=
 wait_for_exit

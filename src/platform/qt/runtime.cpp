@@ -37,16 +37,19 @@ struct RuntimeState {
     std::unique_ptr<QTimer> tickTimer;
 };
 
+// The runtime's own objects are never destroyed at exit: when Qt ends the
+// process itself (its X connection broke), Qt must not be called again.
+// RuntimeExit releases them on the way out of a run.
 RuntimeState& State()
 {
-    static RuntimeState state;
+    static auto& state = *new RuntimeState;
     return state;
 }
 
 // Set while the runtime made the QApplication itself (not a test).
 std::unique_ptr<QApplication>& OwnApplication()
 {
-    static std::unique_ptr<QApplication> application;
+    static auto& application = *new std::unique_ptr<QApplication>;
     return application;
 }
 
