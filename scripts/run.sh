@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts Noverra. Without a display it starts a virtual one.
+# Sets up, builds and starts Noverra. Without an X display it starts a virtual
+# one: Noverra runs on X only, so a Wayland session alone does not count.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh build
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" build/install/bin/noverra
 fi
 exec build/install/bin/noverra

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libqt6test6 libgl-dev
   libgtest-dev
   libhunspell-dev hunspell-en-us libxcb1-dev
-  xvfb xdotool xclip x11-utils libx11-dev
+  xvfb xauth openbox xdotool xclip x11-utils libx11-dev
   libxdamage-dev libxtst-dev
   fonts-dejavu-core fonts-liberation2
 )
@@ -23,5 +23,6 @@ if ((${#missing[@]})); then
   sudo_cmd=()
   [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Through env, so that the setting reaches apt-get past sudo.
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

@@ -10,10 +10,12 @@
 namespace platform {
 namespace {
 
-// In the order the windows were built.
+// In the order the windows were built. Never destroyed at exit: when Qt ends
+// the process itself (its X connection broke), a window destroyed then would
+// hide a widget whose display is gone. The framework's own exit empties it.
 std::vector<std::shared_ptr<Window>>& Live()
 {
-    static std::vector<std::shared_ptr<Window>> windows;
+    static auto& windows = *new std::vector<std::shared_ptr<Window>>;
     return windows;
 }
 

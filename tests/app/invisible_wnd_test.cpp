@@ -97,42 +97,47 @@ TEST_P(DuringTheWait, AClickOrAKeyInTheAboutWindowBringsTheCalculatorAtOnceAndFo
 INSTANTIATE_TEST_SUITE_P(UserActions, DuringTheWait, testing::ValuesIn(kMakingWayActions),
                          testing::PrintToStringParamName());
 
-// Ways to end Noverra from the calculator window.
+// Ways to end Noverra while the splash waits: in the calculator, once the
+// user skipped the splash with a click, or in the about window itself.
 struct QuitAction {
     const char* name;
+    bool skipTheSplash;
     std::function<void(platform::Window&)> act;
 };
 
 void PrintTo(const QuitAction& action, std::ostream* os) { *os << action.name; }
 
 const QuitAction kQuitActions[] = {
-    {"CtrlQ", [](platform::Window& calculator) { driver::PressShortcut(calculator, "Ctrl+Q"); }},
-    {"FileQuit", [](platform::Window& calculator) { driver::ChooseMenuItem(calculator, "FileQuit"); }},
-    {"CloseBox", [](platform::Window& calculator) { driver::CloseByUser(calculator); }},
+    {"CtrlQ", true, [](platform::Window& calculator) { driver::PressShortcut(calculator, "Ctrl+Q"); }},
+    {"FileQuit", true, [](platform::Window& calculator) { driver::ChooseMenuItem(calculator, "FileQuit"); }},
+    {"CloseBox", true, [](platform::Window& calculator) { driver::CloseByUser(calculator); }},
+    {"CtrlQInTheAboutWindow", false, [](platform::Window& about) { driver::PressShortcut(about, "Ctrl+Q"); }},
 };
 
 class QuitDuringTheWait : public InvisibleWndTest, public testing::WithParamInterface<QuitAction> {};
 
-// The user skipped the splash and quits while its wait still runs.
 TEST_P(QuitDuringTheWait, TakesEveryWindowOffTheScreenAtOnceAndTheRunEndsWithStatusZero)
 {
     std::vector<std::string> shownAfterQuit{"not checked"};
     AtTicks({
-        {30, [] { driver::ClickIn(platform::Checked(instance::AboutWnd()), 5, 5); }},
+        {30, [] {
+             if (GetParam().skipTheSplash) driver::ClickIn(platform::Checked(instance::AboutWnd()), 5, 5);
+         }},
         {60, [&] {
-             GetParam().act(platform::Checked(instance::ControlWnd()));
+             const char* front = GetParam().skipTheSplash ? ControlWnd::kFullName : AboutWnd::kFullName;
+             GetParam().act(platform::Checked(Live(front)));
              shownAfterQuit.clear();
              for (const auto& window : platform::LiveWindows())
                  if (window->Visible()) shownAfterQuit.push_back(window->FullName());
          }},
     });
     Start();
+    ASSERT_EQ(quitCodes(), std::vector<std::int32_t>{0}) << "a quit during the wait";
     platform::RuntimeRun();  // returns at once: the quit came first
 
     EXPECT_EQ(shownAfterQuit, std::vector<std::string>{}) << "at the quit";
     EXPECT_GT(ticksRead(), 180) << "the wait still ran to its end";
     for (const auto& window : platform::LiveWindows()) EXPECT_FALSE(window->Visible()) << window->FullName();
-    EXPECT_EQ(quitCodes(), std::vector<std::int32_t>{0});
 
     app::finalize();
     EXPECT_EQ(platform::RuntimeExit(), 0);

@@ -9,12 +9,13 @@ tools=$2
 work=$(mktemp -d)
 noverra_pid=
 watcher_pid=
+wm_pid=
 xvfb_pid=
 exit_status=
 
 cleanup() {
   local pid
-  for pid in "$noverra_pid" "$watcher_pid" "$xvfb_pid"; do
+  for pid in "$noverra_pid" "$watcher_pid" "$wm_pid" "$xvfb_pid"; do
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
   done
   rm -rf "$work"
@@ -39,6 +40,47 @@ start_display() {
   watcher_pid=$!
   for _ in $(seq 100); do grep -q ready "$work/events" 2>/dev/null && return; sleep 0.05; done
   fail "the window watcher did not start"
+}
+
+# A window manager on the display, as on a desktop; the window watcher then
+# sees the manager's frames, not Noverra's windows, so find_window and
+# wm_state follow them instead.
+start_window_manager() {
+  openbox >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return
+    sleep 0.05
+  done
+  fail "openbox did not start"
+}
+
+# Waits up to $3 seconds for a window on screen titled exactly $1 and sized
+# as $2 says (a pattern for "<width>x<height>"); prints its id.
+find_window() {
+  local title=$1 size=$2 deadline=$(($(date +%s) + ${3:-10})) id
+  while [ "$(date +%s)" -le "$deadline" ]; do
+    for id in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
+      xdotool getwindowgeometry "$id" 2>/dev/null | grep -Eq "Geometry: ($size)$" && { echo "$id"; return 0; }
+    done
+    sleep 0.05
+  done
+  fail "no window titled '$title' on screen"
+}
+
+# The window's state as the window manager keeps it: Normal or Iconic.
+wm_state() {
+  xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/^[[:space:]]*window state: //p'
+}
+
+# Waits up to $3 seconds until window $1 is in state $2.
+wait_for_state() {
+  local deadline=$(($(date +%s) + ${3:-5}))
+  while [ "$(date +%s)" -le "$deadline" ]; do
+    [ "$(wm_state "$1")" = "$2" ] && return 0
+    sleep 0.05
+  done
+  return 1
 }
 
 install_bundle() {
@@ -84,6 +126,18 @@ wait_until_none_mapped() {
     [ $((${EPOCHREALTIME/./} / 1000)) -le "$deadline" ] || return 1
     sleep 0.01
   done
+}
+
+# After Ctrl+Q while the splash waits: every window is off the screen within
+# half a second, and Noverra ends with status 0 by the end of the wait, which
+# began when the about window was seen at $1 (EPOCHREALTIME's digits).
+expect_quit_during_splash() {
+  wait_until_none_mapped 500 || fail "windows still on screen half a second after Ctrl+Q: $(mapped_windows | tr '\n' ' ')"
+  wait_for_exit
+  [ "$exit_status" = 0 ] || fail "exit status $exit_status after Ctrl+Q"
+  # At most 3 s of waiting, plus the way of the events and the polling here.
+  local run_ms=$(((${EPOCHREALTIME/./} - $1) / 1000))
+  [ "$run_ms" -le 3500 ] || fail "Noverra ended ${run_ms} ms after the about window came"
 }
 
 # Waits for Noverra to end and sets exit_status.

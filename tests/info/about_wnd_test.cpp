@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_fixture.h"
 #include "calculator/control_wnd.h"
@@ -93,6 +95,21 @@ TEST_F(AboutWndTest, LeavesTheClickAndTheKeyUnhandled)
     EXPECT_FALSE(About().RaiseMouseDown(10, 20));
     About().Show();
     EXPECT_FALSE(About().RaiseKeyDown("a"));
+}
+
+// The about window shows no menu bar; the application's serves it.
+TEST_F(AboutWndTest, CtrlQInItQuitsAtOnceAndOtherShortcutsLeaveItShowing)
+{
+    ASSERT_TRUE(driver::ChooseMenuItem(Calculator(), "AboutItem"));
+    driver::PressShortcut(About(), "Ctrl+C");
+    driver::PressShortcut(About(), "Ctrl+A");
+    EXPECT_TRUE(About().Visible());
+    EXPECT_TRUE(quitCodes().empty());
+
+    driver::PressShortcut(About(), "Ctrl+Q");
+
+    EXPECT_EQ(quitCodes(), std::vector<std::int32_t>{0});
+    for (const auto& window : platform::LiveWindows()) EXPECT_FALSE(window->Visible()) << window->FullName();
 }
 
 TEST_F(AboutWndTest, ClosedByTheUserItIsBuiltAnewByTheAboutItem)

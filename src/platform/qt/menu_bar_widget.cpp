@@ -1,7 +1,6 @@
 #include "platform/qt/menu_bar_widget.h"
 
 #include <QApplication>
-#include <QKeySequence>
 #include <QMenu>
 
 #include "platform/menu_item.h"
@@ -10,19 +9,6 @@
 #include "platform/window.h"
 
 namespace platform {
-namespace {
-
-// "Cmd+X" is Ctrl+X here; the empty text and a shortcut never set give none.
-QKeySequence ShortcutOf(const MenuItem& item)
-{
-    const auto& shortcut = item.KeyboardShortcut();
-    if (!shortcut || shortcut->empty()) return {};
-    QString text = ToQString(*shortcut);
-    text.replace(QStringLiteral("Cmd+"), QStringLiteral("Ctrl+"));
-    return QKeySequence::fromString(text, QKeySequence::PortableText);
-}
-
-}  // namespace
 
 MenuBarWidget::MenuBarWidget(const MenuItem& bar, QWidget* parent) : QMenuBar(parent)
 {
@@ -56,7 +42,7 @@ void MenuBarWidget::AddItems(QMenu& menu, const MenuItem& model)
 }
 
 // An item that would do nothing shows disabled while its menu is open. It is
-// enabled otherwise, so that its shortcut reaches Choose, which then finds
+// enabled otherwise, so that its shortcut reaches RunMenuCommand, which finds
 // out afresh whether there is anything to do.
 void MenuBarWidget::AddCommand(QMenu& menu, const std::shared_ptr<MenuItem>& item)
 {
@@ -70,15 +56,7 @@ void MenuBarWidget::AddCommand(QMenu& menu, const std::shared_ptr<MenuItem>& ite
         });
     });
     connect(&menu, &QMenu::aboutToHide, action, [action] { action->setEnabled(true); });
-    connect(action, &QAction::triggered, this, [this, item] { Guarded([&] { Choose(item); }); });
-}
-
-void MenuBarWidget::Choose(const std::shared_ptr<MenuItem>& item)
-{
-    Window* window = WindowOfWidget(this);
-    if (!window) return;
-    const auto keep = window->shared_from_this();
-    if (const auto command = MenuCommand(*window, item)) command();
+    connect(action, &QAction::triggered, this, [this, item] { Guarded([&] { RunMenuCommand(*this, item); }); });
 }
 
 }  // namespace platform

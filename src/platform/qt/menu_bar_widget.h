@@ -26,7 +26,6 @@ public:
 private:
     void AddItems(QMenu& menu, const MenuItem& model);
     void AddCommand(QMenu& menu, const std::shared_ptr<MenuItem>& item);
-    void Choose(const std::shared_ptr<MenuItem>& item);
 
     QPointer<QWidget> focusBefore_;
 };

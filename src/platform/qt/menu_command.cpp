@@ -44,4 +44,21 @@ std::function<void()> MenuCommand(Window& window, const std::shared_ptr<MenuItem
     return EditCommandFor(window, name);
 }
 
+void RunMenuCommand(const QWidget& widget, const std::shared_ptr<MenuItem>& item)
+{
+    Window* window = WindowOfWidget(&widget);
+    if (!window) return;
+    const auto keep = window->shared_from_this();
+    if (const auto command = MenuCommand(*window, item)) command();
+}
+
+QKeySequence ShortcutOf(const MenuItem& item)
+{
+    const auto& shortcut = item.KeyboardShortcut();
+    if (!shortcut || shortcut->empty()) return {};
+    QString text = ToQString(*shortcut);
+    text.replace(QStringLiteral("Cmd+"), QStringLiteral("Ctrl+"));
+    return QKeySequence::fromString(text, QKeySequence::PortableText);
+}
+
 }  // namespace platform

@@ -37,16 +37,19 @@ struct RuntimeState {
     std::unique_ptr<QTimer> tickTimer;
 };
 
+// The runtime's own objects are never destroyed at exit: when Qt ends the
+// process itself (its X connection broke), Qt must not be called again.
+// RuntimeExit releases them on the way out of a run.
 RuntimeState& State()
 {
-    static RuntimeState state;
+    static auto& state = *new RuntimeState;
     return state;
 }
 
 // Set while the runtime made the QApplication itself (not a test).
 std::unique_ptr<QApplication>& OwnApplication()
 {
-    static std::unique_ptr<QApplication> application;
+    static auto& application = *new std::unique_ptr<QApplication>;
     return application;
 }
 
@@ -101,15 +104,29 @@ void WaitForEventOrTick()
 }
 
 // Qt aborts, advising a reinstall, when it cannot open the display; say
-// plainly which one it is instead. A platform chosen in QT_QPA_PLATFORM is
-// left to Qt.
+// plainly which one it is instead.
 void EnsureDisplay()
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
     if (const auto problem = DisplayProblem(std::getenv("DISPLAY"))) {
         std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, problem->c_str());
         std::exit(1);
     }
+}
+
+// Noverra runs on X: on the display checked here, even where a Wayland
+// session would have Qt look elsewhere first. A platform chosen in
+// QT_QPA_PLATFORM is left to Qt.
+void MakeApplication()
+{
+    static char platformOption[] = "-platform";
+    static char x[] = "xcb";
+    static char* argv[] = {program_invocation_name, platformOption, x, nullptr};
+    static int argc = 1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        EnsureDisplay();
+        argc = 3;
+    }
+    OwnApplication() = std::make_unique<QApplication>(argc, argv);
 }
 
 // The application is ending: its windows leave the screen at once and none
@@ -129,12 +146,7 @@ void EndEventLoop(int32_t code)
 
 void RuntimeInit()
 {
-    if (!QCoreApplication::instance()) {
-        EnsureDisplay();
-        static int argc = 1;
-        static char* argv[] = {program_invocation_name, nullptr};
-        OwnApplication() = std::make_unique<QApplication>(argc, argv);
-    }
+    if (!QCoreApplication::instance()) MakeApplication();
     QApplication::setQuitOnLastWindowClosed(false);  // the program quits itself
     QCoreApplication::setApplicationName({});        // the process's name, until an application registers
     State() = RuntimeState{};

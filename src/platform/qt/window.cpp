@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "platform/application.h"
 #include "platform/design.h"
 #include "platform/menu_item.h"
 #include "platform/qt/content_area.h"
@@ -12,6 +13,12 @@
 
 namespace platform {
 namespace {
+
+std::shared_ptr<const MenuItem> ApplicationMenuBar()
+{
+    const auto app = App();
+    return app ? app->MenuBar() : nullptr;
+}
 
 // After its Close event: the window is no longer live and its widget goes.
 void Discard(Window& window)
@@ -54,7 +61,11 @@ void Window::Constructor()
 // may still run until the event loop ends.
 void Window::Show()
 {
-    if (impl_->widget && !QuitRequested()) impl_->widget->ShowInFront(impl_->design);
+    if (!impl_->widget || QuitRequested()) return;
+    // The application's menu bar serves a window that shows none of its own:
+    // its shortcuts (Ctrl+Q) act there too.
+    impl_->widget->ServeShortcutsOf(impl_->menuBar ? nullptr : ApplicationMenuBar());
+    impl_->widget->ShowInFront(impl_->design);
 }
 
 void Window::Hide()

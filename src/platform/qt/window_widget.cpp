@@ -10,6 +10,7 @@
 #include "platform/qt/content_area.h"
 #include "platform/qt/key_text.h"
 #include "platform/qt/menu_bar_widget.h"
+#include "platform/qt/menu_shortcuts.h"
 #include "platform/qt/qt_bridge.h"
 #include "platform/window.h"
 
@@ -90,6 +91,13 @@ void WindowWidget::ShowMenuBar(const MenuItem* bar, const WindowDesign& design)
     ShowSize(design);
 }
 
+void WindowWidget::ServeShortcutsOf(std::shared_ptr<const MenuItem> bar)
+{
+    if (bar.get() == (servedShortcuts_ ? servedShortcuts_->Bar() : nullptr)) return;
+    delete servedShortcuts_;
+    if (bar) servedShortcuts_ = new MenuShortcuts(std::move(bar), *this);
+}
+
 void WindowWidget::ShowSize(const WindowDesign& design)
 {
     const QSize size = ContentSizeFor(design);
@@ -113,6 +121,8 @@ void WindowWidget::ShowInFront(const WindowDesign& design)
 {
     if (!placed_) PlaceOnScreen(design);
     placed_ = true;
+    // A minimised window is not on the screen: showing it restores it.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

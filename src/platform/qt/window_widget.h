@@ -6,7 +6,9 @@
 #include "platform/qt/qt_side_guard.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QSize>
+#include <memory>
 
 #include "platform/design.h"
 
@@ -14,6 +16,7 @@ namespace platform {
 
 class ContentArea;
 class MenuItem;
+class MenuShortcuts;
 class Window;
 
 // The content size that a design asks for: Width by Height, kept within
@@ -31,7 +34,10 @@ public:
     void ShowDesign(const WindowDesign& design);
     // Shows `bar` (or none) as this window's own menu bar.
     void ShowMenuBar(const MenuItem* bar, const WindowDesign& design);
-    // Shows the window in front, placed as designed the first time.
+    // Lets the shortcuts of `bar` (or none) act here, without showing it.
+    void ServeShortcutsOf(std::shared_ptr<const MenuItem> bar);
+    // Shows the window in front, placed as designed the first time and
+    // restored where it was minimised.
     void ShowInFront(const WindowDesign& design);
     // Cuts the tie to the window and goes away once control returns to the
     // event loop: this may run inside one of the widget's own handlers.
@@ -47,6 +53,7 @@ private:
 
     Window* owner_;
     ContentArea* content_;
+    QPointer<MenuShortcuts> servedShortcuts_;
     Qt::WindowFlags shownFlags_;
     QSize shownSize_;
     bool placed_ = false;

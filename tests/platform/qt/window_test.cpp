@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMainWindow>
 #include <functional>
 #include <ostream>
@@ -106,6 +107,26 @@ TEST_F(WindowLife, StaysLiveWhenHidden)
     window->Show();
     EXPECT_TRUE(window->Visible());
     EXPECT_EQ(window->events.size(), 4u);
+}
+
+// A minimised window is not on the screen: Show brings it back in front.
+TEST_F(WindowLife, ShowRestoresAMinimisedWindowAndActivatesIt)
+{
+    const auto other = Built("Other.Other");
+    const auto window = Built();
+    QMainWindow* widget = TopLevelWidget(*window);
+    widget->showMinimized();
+    other->Show();
+    driver::ProcessEvents();
+    ASSERT_TRUE(widget->isMinimized());
+
+    window->Show();
+    driver::ProcessEvents();
+
+    EXPECT_FALSE(widget->isMinimized());
+    EXPECT_TRUE(window->Visible());
+    EXPECT_EQ(QApplication::activeWindow(), widget);
+    EXPECT_EQ(window->events.size(), 4u) << "showing builds nothing again";
 }
 
 TEST_F(WindowLife, ClosedWithItsCloseBoxRaisesCloseAndIsNoLongerLive)
