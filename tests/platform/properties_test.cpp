@@ -11,15 +11,9 @@
 
 #include "platform/design.h"
 #include "platform/exceptions.h"
+#include "support/key_type_printer.h"
 
 namespace platform {
-
-// Names a key type in a failure message instead of dumping its bytes.
-static void PrintTo(KeyType type, std::ostream* out)
-{
-    constexpr const char* kNames[] = {"Boolean", "Color", "Int32", "String"};
-    *out << kNames[static_cast<int>(type)];
-}
 
 namespace {
 
@@ -89,8 +83,8 @@ TEST(TargetHasProperty, EachKindHasExactlyTheKeysOfItsRecords)
     }
 }
 
-// The 83 keys with their types as Part 1.105 lists them, in the letter case
-// that the records store.
+// The 83 record keys with their types, in the letter case that the records
+// store.
 const std::map<std::string, KeyType> kKeyTypes = [] {
     using enum KeyType;
     std::map<std::string, KeyType> types;

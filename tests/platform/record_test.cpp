@@ -10,15 +10,9 @@
 #include <vector>
 
 #include "platform/exceptions.h"
+#include "support/key_type_printer.h"
 
 namespace platform {
-
-// Names a key type in a failure message instead of dumping its bytes.
-static void PrintTo(KeyType type, std::ostream* out)
-{
-    constexpr const char* kNames[] = {"Boolean", "Color", "Int32", "String"};
-    *out << kNames[static_cast<int>(type)];
-}
 
 namespace {
 
