@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/record.h"
 
@@ -100,6 +101,9 @@ struct ControlDesign {
 };
 
 enum class TargetKind { Window, RoundRectangle, TextField, Label, BevelButton, Canvas, TextArea };
+
+// The declared name of every property a record can set, one per record key.
+std::vector<std::string_view> PropertyNames();
 
 // Whether a target of that kind has the property the key names (letter case
 // ignored).

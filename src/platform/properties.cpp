@@ -1,6 +1,10 @@
+#include <cstddef>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "platform/design.h"
 #include "platform/exceptions.h"
@@ -26,6 +30,8 @@ constexpr Kinds kTextShowing = kTextEdits | kLabel | kBevelButton;
 constexpr Kinds kFocusable = kTextEdits | kBevelButton | kCanvas;
 
 // The design field a property sets on one side; none where that side lacks it.
+// The field's C++ type is the key's type in a record: bool Boolean, Color
+// Color, std::int32_t Int32, std::string String.
 template <class Design>
 using Field = std::variant<std::monostate, bool Design::*, std::int32_t Design::*, Color Design::*,
                            std::string Design::*>;
@@ -40,9 +46,13 @@ struct Property {
 using W = WindowDesign;
 using C = ControlDesign;
 
-// Every property a record can set, on which targets, and where it lands.
-// Several have no effect on this desktop; they are kept all the same.
-const Property kProperties[] = {
+// The one table of the record keys: every property a record can set, on which
+// targets, and the field it sets, which gives the key's type. Several have no
+// effect on this desktop; they are kept all the same. A key names its property
+// in any letter case: the records store MacProcId as "MacProcID", MultiLine as
+// "Multiline" and ScrollBarHorizontal and ScrollBarVertical as
+// "ScrollbarHorizontal" and "ScrollbarVertical".
+constexpr Property kProperties[] = {
     {"Placement", kWindow, &W::placement, {}},
     {"Width", kWindow | kControls, &W::width, &C::width},
     {"Height", kWindow | kControls, &W::height, &C::height},
@@ -133,9 +143,42 @@ const Property kProperties[] = {
     {"OvalHeight", kRoundRectangle, {}, &C::ovalHeight},
 };
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+template <class Member>
+struct MemberType;
+template <class Design, class Type>
+struct MemberType<Type Design::*> {
+    using type = Type;
+};
 
-bool EqualIgnoringCase(std::string_view left, std::string_view right)
+// The record type of a field; none for a side that lacks the property.
+template <class Design>
+constexpr std::optional<KeyType> TypeOf(const Field<Design>& field)
+{
+    return std::visit(
+        [](auto member) -> std::optional<KeyType> {
+            if constexpr (std::is_same_v<decltype(member), std::monostate>) {
+                return std::nullopt;
+            } else {
+                using Type = typename MemberType<decltype(member)>::type;
+                if constexpr (std::is_same_v<Type, bool>) return KeyType::Boolean;
+                else if constexpr (std::is_same_v<Type, Color>) return KeyType::Color;
+                else if constexpr (std::is_same_v<Type, std::int32_t>) return KeyType::Int32;
+                else return KeyType::String;
+            }
+        },
+        field);
+}
+
+// A property's type: that of its field on whichever side has it.
+constexpr std::optional<KeyType> TypeOf(const Property& property)
+{
+    const std::optional<KeyType> window = TypeOf(property.window);
+    return window ? window : TypeOf(property.control);
+}
+
+constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+constexpr bool EqualIgnoringCase(std::string_view left, std::string_view right)
 {
     if (left.size() != right.size()) return false;
     for (std::size_t i = 0; i < left.size(); ++i) {
@@ -143,6 +186,31 @@ bool EqualIgnoringCase(std::string_view left, std::string_view right)
     }
     return true;
 }
+
+// A key has one type whichever target it is applied to.
+constexpr bool EveryPropertyHasOneType()
+{
+    for (const Property& property : kProperties) {
+        const std::optional<KeyType> window = TypeOf(property.window);
+        const std::optional<KeyType> control = TypeOf(property.control);
+        if (!window && !control) return false;
+        if (window && control && *window != *control) return false;
+    }
+    return true;
+}
+static_assert(EveryPropertyHasOneType(), "a property sets no field, or fields of two types");
+
+// Keys ignore letter case, so no two names may differ in letter case alone.
+constexpr bool EveryNameOnce()
+{
+    for (std::size_t i = 0; i < std::size(kProperties); ++i) {
+        for (std::size_t j = i + 1; j < std::size(kProperties); ++j) {
+            if (EqualIgnoringCase(kProperties[i].name, kProperties[j].name)) return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryNameOnce(), "two property names differ in letter case alone, or not at all");
 
 const Property* Find(std::string_view key)
 {
@@ -182,6 +250,20 @@ void SetField(Field<Design> Property::*side, Design& design, std::string_view ke
 }
 
 }  // namespace
+
+std::optional<KeyType> KeyTypeOf(std::string_view key)
+{
+    const Property* property = Find(key);
+    if (!property) return std::nullopt;
+    return TypeOf(*property);
+}
+
+std::vector<std::string_view> PropertyNames()
+{
+    std::vector<std::string_view> names;
+    for (const Property& property : kProperties) names.push_back(property.name);
+    return names;
+}
 
 bool TargetHasProperty(TargetKind kind, std::string_view key)
 {

@@ -1,49 +1,12 @@
 #include "platform/record.h"
 
 #include <cstdio>
-#include <unordered_map>
 
 #include "platform/exceptions.h"
 
 namespace platform {
 
 namespace {
-
-const std::unordered_map<std::string_view, KeyType>& KeyTypes()
-{
-    using enum KeyType;
-    static const std::unordered_map<std::string_view, KeyType> types = {
-        {"AcceptFocus", Boolean}, {"AcceptTabs", Boolean}, {"AutoDeactivate", Boolean},
-        {"AutomaticallyCheckSpelling", Boolean}, {"Bold", Boolean}, {"Border", Boolean},
-        {"CloseButton", Boolean}, {"Composite", Boolean}, {"DoubleBuffer", Boolean},
-        {"Enabled", Boolean}, {"EraseBackground", Boolean}, {"FullScreen", Boolean},
-        {"HasBackColor", Boolean}, {"HideSelection", Boolean}, {"Italic", Boolean},
-        {"LiveResize", Boolean}, {"LockBottom", Boolean}, {"LockLeft", Boolean},
-        {"LockRight", Boolean}, {"LockTop", Boolean}, {"MaximizeButton", Boolean},
-        {"MenuBarVisible", Boolean}, {"MinimizeButton", Boolean}, {"Multiline", Boolean},
-        {"Password", Boolean}, {"ReadOnly", Boolean}, {"Resizeable", Boolean},
-        {"ScrollbarHorizontal", Boolean}, {"ScrollbarVertical", Boolean}, {"Selectable", Boolean},
-        {"Styled", Boolean}, {"TabStop", Boolean}, {"Transparent", Boolean},
-        {"Underline", Boolean}, {"UseFocusRing", Boolean}, {"Value", Boolean},
-        {"Visible", Boolean},
-
-        {"BackColor", Color}, {"BorderColor", Color}, {"FillColor", Color}, {"TextColor", Color},
-
-        {"Alignment", Int32}, {"Bevel", Int32}, {"BorderWidth", Int32}, {"ButtonType", Int32},
-        {"CaptionAlign", Int32}, {"CaptionDelta", Int32}, {"CaptionPlacement", Int32},
-        {"Frame", Int32}, {"HasMenu", Int32}, {"Height", Int32}, {"IconAlign", Int32},
-        {"IconDX", Int32}, {"IconDY", Int32}, {"Index", Int32}, {"Left", Int32},
-        {"LimitText", Int32}, {"MacProcID", Int32}, {"MaxHeight", Int32}, {"MaxWidth", Int32},
-        {"MenuValue", Int32}, {"MinHeight", Int32}, {"MinWidth", Int32}, {"OvalHeight", Int32},
-        {"OvalWidth", Int32}, {"Placement", Int32}, {"TabIndex", Int32},
-        {"TabPanelIndex", Int32}, {"TextAlign", Int32}, {"Top", Int32}, {"Width", Int32},
-
-        {"Caption", String}, {"CueText", String}, {"DataField", String}, {"DataSource", String},
-        {"Format", String}, {"HelpTag", String}, {"InitialParent", String}, {"Mask", String},
-        {"Name", String}, {"Text", String}, {"TextFont", String}, {"Title", String},
-    };
-    return types;
-}
 
 // A key as a message shows it: bytes that are not printable ASCII escaped, and
 // a long run (a record that is not one at all) cut short.
@@ -146,13 +109,6 @@ private:
 };
 
 }  // namespace
-
-std::optional<KeyType> KeyTypeOf(std::string_view key)
-{
-    const auto found = KeyTypes().find(key);
-    if (found == KeyTypes().end()) return std::nullopt;
-    return found->second;
-}
 
 std::vector<RecordEntry> DecodeRecord(std::string_view record)
 {

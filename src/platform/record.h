@@ -31,8 +31,10 @@ struct RecordEntry {
     RecordValue value;
 };
 
-// The type of a record key, from the framework's table of 83 keys; none for a
-// key that is not in it. Keys match exactly, as stored.
+// The type of a record key: the declared type of the property that it names,
+// from the framework's one table of the 83 keys (properties.cpp). Keys match
+// property names without regard to letter case, so the stored "MacProcID" is
+// the Int32 property MacProcId. None for a key that names no property.
 std::optional<KeyType> KeyTypeOf(std::string_view key);
 
 // Reads every entry of a record. A malformed record raises RuntimeException

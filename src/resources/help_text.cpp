@@ -7,8 +7,9 @@ namespace resources {
 
 namespace {
 
-// "liklihood" and the blank that ends the description are kept: the text has
-// always read so.
+// The help text as designed, byte for byte: "liklihood" and the blank that
+// ends the description belong to it. The reader sees it so, "liklihood"
+// underlined by the help window's spell checking.
 constexpr std::string_view kLines[] = {
     "Noverra",
     "",

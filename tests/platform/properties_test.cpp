@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
+#include <optional>
+#include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/design.h"
 #include "platform/exceptions.h"
+#include "support/key_type_printer.h"
 
 namespace platform {
+
 namespace {
 
 using namespace std::string_literals;
@@ -76,9 +83,112 @@ TEST(TargetHasProperty, EachKindHasExactlyTheKeysOfItsRecords)
     }
 }
 
-TEST(TargetHasProperty, EveryKeyHasAType)
+// The 83 record keys with their types, in the letter case that the records
+// store.
+const std::map<std::string, KeyType> kKeyTypes = [] {
+    using enum KeyType;
+    std::map<std::string, KeyType> types;
+    for (const char* key :
+         {"AcceptFocus", "AcceptTabs", "AutoDeactivate", "AutomaticallyCheckSpelling", "Bold", "Border", "CloseButton",
+          "Composite", "DoubleBuffer", "Enabled", "EraseBackground", "FullScreen", "HasBackColor", "HideSelection",
+          "Italic", "LiveResize", "LockBottom", "LockLeft", "LockRight", "LockTop", "MaximizeButton", "MenuBarVisible",
+          "MinimizeButton", "Multiline", "Password", "ReadOnly", "Resizeable", "ScrollbarHorizontal",
+          "ScrollbarVertical", "Selectable", "Styled", "TabStop", "Transparent", "Underline", "UseFocusRing", "Value",
+          "Visible"}) {
+        types.emplace(key, Boolean);
+    }
+    for (const char* key : {"BackColor", "BorderColor", "FillColor", "TextColor"}) types.emplace(key, Color);
+    for (const char* key :
+         {"Alignment", "Bevel", "BorderWidth", "ButtonType", "CaptionAlign", "CaptionDelta", "CaptionPlacement", "Frame",
+          "HasMenu", "Height", "IconAlign", "IconDX", "IconDY", "Index", "Left", "LimitText", "MacProcID", "MaxHeight",
+          "MaxWidth", "MenuValue", "MinHeight", "MinWidth", "OvalHeight", "OvalWidth", "Placement", "TabIndex",
+          "TabPanelIndex", "TextAlign", "Top", "Width"}) {
+        types.emplace(key, Int32);
+    }
+    for (const char* key : {"Caption", "CueText", "DataField", "DataSource", "Format", "HelpTag", "InitialParent",
+                            "Mask", "Name", "Text", "TextFont", "Title"}) {
+        types.emplace(key, String);
+    }
+    return types;
+}();
+
+std::string Lowered(std::string_view text)
 {
-    for (const std::string& key : AllKeys()) EXPECT_TRUE(KeyTypeOf(key).has_value()) << key;
+    std::string lowered(text);
+    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lowered;
+}
+
+TEST(KeyTable, HoldsThe83KeysWithTheirTypes)
+{
+    ASSERT_EQ(kKeyTypes.size(), 83u);
+    for (const auto& [key, type] : kKeyTypes) EXPECT_EQ(KeyTypeOf(key), type) << key;
+
+    // One property per key and no other: the table's names are the keys, up
+    // to letter case.
+    std::set<std::string> names;
+    for (std::string_view name : PropertyNames()) {
+        EXPECT_TRUE(names.insert(Lowered(name)).second) << "twice: " << name;
+    }
+    std::set<std::string> keys;
+    for (const auto& [key, type] : kKeyTypes) keys.insert(Lowered(key));
+    EXPECT_EQ(names, keys);
+}
+
+TEST(KeyTable, TheRecordsOfAllKindsTogetherHoldEveryKey)
+{
+    std::set<std::string> listed;
+    for (const auto& [key, type] : kKeyTypes) listed.insert(key);
+    EXPECT_EQ(AllKeys(), listed);
+}
+
+// The four keys that the records store in another letter case than their
+// property's declared name.
+TEST(KeyTable, TheFourKeysStoredInAnotherLetterCaseSetTheirProperties)
+{
+    const std::vector<std::string_view> names = PropertyNames();
+    const std::set<std::string_view> declared(names.begin(), names.end());
+    for (const char* name : {"MacProcId", "MultiLine", "ScrollBarHorizontal", "ScrollBarVertical"}) {
+        EXPECT_TRUE(declared.contains(name)) << name;
+    }
+    EXPECT_EQ(KeyTypeOf("MacProcID"), KeyType::Int32);
+    EXPECT_EQ(KeyTypeOf("Multiline"), KeyType::Boolean);
+    EXPECT_EQ(KeyTypeOf("ScrollbarHorizontal"), KeyType::Boolean);
+    EXPECT_EQ(KeyTypeOf("ScrollbarVertical"), KeyType::Boolean);
+
+    EXPECT_TRUE(TargetHasProperty(TargetKind::Window, "MacProcID"));
+    EXPECT_TRUE(TargetHasProperty(TargetKind::Label, "Multiline"));
+    EXPECT_TRUE(TargetHasProperty(TargetKind::TextArea, "Multiline"));
+    EXPECT_TRUE(TargetHasProperty(TargetKind::TextArea, "ScrollbarHorizontal"));
+    EXPECT_TRUE(TargetHasProperty(TargetKind::TextArea, "ScrollbarVertical"));
+
+    WindowDesign window;
+    SetDesignProperty(window, "MacProcID", RecordValue(std::int32_t{5}));
+    EXPECT_EQ(window.macProcId, 5);
+    ControlDesign control;
+    SetDesignProperty(control, "Multiline", RecordValue(true));
+    SetDesignProperty(control, "ScrollbarHorizontal", RecordValue(true));
+    SetDesignProperty(control, "ScrollbarVertical", RecordValue(true));
+    EXPECT_TRUE(control.multiline);
+    EXPECT_TRUE(control.scrollbarHorizontal);
+    EXPECT_TRUE(control.scrollbarVertical);
+}
+
+TEST(KeyTable, LooksKeysUpWithoutRegardToLetterCase)
+{
+    for (const auto& [key, type] : kKeyTypes) {
+        std::string upper(key);
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(KeyTypeOf(Lowered(key)), type) << key;
+        EXPECT_EQ(KeyTypeOf(upper), type) << key;
+    }
+    EXPECT_EQ(KeyTypeOf("MacProcId"), KeyType::Int32);
+    EXPECT_EQ(KeyTypeOf("MultiLine"), KeyType::Boolean);
+    EXPECT_EQ(KeyTypeOf("ScrollBarHorizontal"), KeyType::Boolean);
+    EXPECT_EQ(KeyTypeOf("ScrollBarVertical"), KeyType::Boolean);
+    EXPECT_EQ(KeyTypeOf("Widt"), std::nullopt);
+    EXPECT_EQ(KeyTypeOf("Width "), std::nullopt);
+    EXPECT_EQ(KeyTypeOf(""), std::nullopt);
 }
 
 TEST(TargetHasProperty, IgnoresLetterCase)

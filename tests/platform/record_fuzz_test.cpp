@@ -24,13 +24,14 @@ int Iterations()
     return requested ? std::atoi(requested) : 200000;
 }
 
-// Well-formed records to mutate: every value type, a long text, and bytes
-// inside values that look like blanks and key letters.
+// Well-formed records to mutate: every value type, a long text, bytes inside
+// values that look like blanks and key letters, and keys in other letter cases.
 const std::vector<std::string> kSeeds = {
     "Name "s + "\0\0\0\x07PostFld"s + "Index \x80\0\0\0"s + "Left \0\0\x01\xB6"s + "Visible \x01"s
         + "TextColor \x20\x41\x20"s + "Text \0\0\0\x14Posttest\rProbability"s + "Bold \0"s,
     "Placement \0\0\0\0Width \0\0\x02\x6CHeight \0\0\x01\xE0Title \0\0\0\0MacProcID \xFF\xFF\xFF\xFF"s,
     "Text \0\0\x01\x2C"s + std::string(300, ' ') + "HasMenu \0\0\0\x01"s,
+    "Multiline \x01ScrollBarVertical \0macprocid \0\0\0\x07"s + "BACKCOLOR \xFF\x20\x20"s,
 };
 
 std::size_t ValueSize(const RecordValue& value)

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/exceptions.h"
+#include "support/key_type_printer.h"
 
 namespace platform {
+
 namespace {
 
 using namespace std::string_literals;
@@ -22,13 +26,23 @@ std::string Bytes(std::initializer_list<unsigned> bytes)
     return text;
 }
 
-// Takes every property but the ones it is told to lack, and remembers what
-// was set, in order.
+std::string Lowered(std::string_view text)
+{
+    std::string lowered(text);
+    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lowered;
+}
+
+// Takes every property but the ones it is told to lack (named in any letter
+// case, as a window's or control's are), and remembers what was set, in order.
 class RecordingTarget : public PropertyTarget {
 public:
-    explicit RecordingTarget(std::set<std::string, std::less<>> lacking = {}) : lacking_(std::move(lacking)) {}
+    explicit RecordingTarget(std::initializer_list<std::string_view> lacking = {})
+    {
+        for (std::string_view key : lacking) lacking_.insert(Lowered(key));
+    }
 
-    bool HasProperty(std::string_view key) const override { return !lacking_.contains(key); }
+    bool HasProperty(std::string_view key) const override { return !lacking_.contains(Lowered(key)); }
     void StoreProperty(std::string_view key, const RecordValue& value) override { set.emplace_back(key, value); }
     void ShowProperties() override { shownAfter.push_back(set.size()); }
 
@@ -89,7 +103,7 @@ TEST(DecodeRecord, AStringOf255BytesOrMoreKeepsTheFourByteCount)
     EXPECT_EQ(entries[0].value, RecordValue(text));
 }
 
-TEST(KeyTypeOf, MatchesKeysExactlyAsStored)
+TEST(KeyTypeOf, MatchesKeysWithoutRegardToLetterCase)
 {
     EXPECT_EQ(KeyTypeOf("HasMenu"), KeyType::Int32);
     EXPECT_EQ(KeyTypeOf("MacProcID"), KeyType::Int32);
@@ -97,10 +111,24 @@ TEST(KeyTypeOf, MatchesKeysExactlyAsStored)
     EXPECT_EQ(KeyTypeOf("ScrollbarVertical"), KeyType::Boolean);
     EXPECT_EQ(KeyTypeOf("BorderColor"), KeyType::Color);
     EXPECT_EQ(KeyTypeOf("InitialParent"), KeyType::String);
-    EXPECT_EQ(KeyTypeOf("MacProcId"), std::nullopt);
-    EXPECT_EQ(KeyTypeOf("width"), std::nullopt);
+    EXPECT_EQ(KeyTypeOf("MacProcId"), KeyType::Int32);
+    EXPECT_EQ(KeyTypeOf("width"), KeyType::Int32);
+    EXPECT_EQ(KeyTypeOf("TITLE"), KeyType::String);
     EXPECT_EQ(KeyTypeOf("TextSize"), std::nullopt);  // set by code, never by a record
+    EXPECT_EQ(KeyTypeOf("Colour"), std::nullopt);
     EXPECT_EQ(KeyTypeOf(""), std::nullopt);
+}
+
+TEST(DecodeRecord, ReadsAKeyInAnotherLetterCaseByItsTypeAndKeepsItAsStored)
+{
+    const std::vector<RecordEntry> entries =
+        DecodeRecord("MacProcID "s + Bytes({0, 0, 0, 1}) + "multiLINE "s + Bytes({0x01}));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].key, "MacProcID");
+    EXPECT_EQ(entries[0].value, RecordValue(std::int32_t{1}));
+    EXPECT_EQ(entries[1].key, "multiLINE");
+    EXPECT_EQ(entries[1].offset, 14u);
+    EXPECT_EQ(entries[1].value, RecordValue(true));
 }
 
 TEST(SetProperties, SetsEveryEntryInStoredOrderThenShowsThemOnce)
@@ -123,7 +151,8 @@ struct MalformedCase {
 // Each begins with a whole "Width" entry, which must not be applied either.
 const MalformedCase kMalformed[] = {
     {"UnknownKey", kWidth + "Colour " + Bytes({1, 2, 3}), R"(record key "Colour" at byte 10: unknown key)"},
-    {"KeyInAnotherLetterCase", kWidth + "bold " + Bytes({1}), R"(record key "bold" at byte 10: unknown key)"},
+    {"KeyInAnotherLetterCaseTheTargetLacks", kWidth + "bold " + Bytes({1}),
+     R"(record key "bold" at byte 10: the target has no such property)"},
     {"KeyTheTargetLacks", kWidth + "Bold " + Bytes({1}),
      R"(record key "Bold" at byte 10: the target has no such property)"},
     {"BooleanByteNeitherZeroNorOne", kWidth + "Visible " + Bytes({2}),

@@ -46,10 +46,18 @@ TEST(EncodeRecord, LaysEachValueOutByItsType)
     EXPECT_EQ(EncodeRecord({}), "");
 }
 
+// Keys are known in any letter case; the key is written as given, so the
+// records' own letter case ("MacProcID") is what records_test.cpp holds.
+TEST(EncodeRecord, WritesTheKeyInTheLetterCaseGiven)
+{
+    EXPECT_EQ(EncodeRecord({{"MacProcID", 0}}), "MacProcID \0\0\0\0"s);
+    EXPECT_EQ(EncodeRecord({{"MacProcId", 0}}), "MacProcId \0\0\0\0"s);
+}
+
 TEST(EncodeRecord, RefusesAnUnknownKeyAndAValueOfAnotherTypeThanTheKeys)
 {
     EXPECT_THROW(EncodeRecord({{"Colour", Rgb(0)}}), platform::RuntimeException);
-    EXPECT_THROW(EncodeRecord({{"MacProcId", 0}}), platform::RuntimeException);  // stored as "MacProcID"
+    EXPECT_THROW(EncodeRecord({{"MacProcId", false}}), platform::RuntimeException);  // an Int32 in any letter case
     EXPECT_THROW(EncodeRecord({{"HasMenu", false}}), platform::RuntimeException);  // an Int32
     EXPECT_THROW(EncodeRecord({{"Title", 7}}), platform::RuntimeException);
 }

@@ -82,8 +82,8 @@ QFont FontOf(const ControlDesign& design)
 {
     QFont font = QApplication::font();
     SetFamily(font, design.textFont);
-    // The layouts were drawn where a point is a pixel; sized so, text keeps
-    // its place in them at any screen resolution.
+    // The layouts place and size controls in pixels; a text size taken as
+    // pixels too keeps text fitting its controls at any screen resolution.
     if (design.textSize > 0) font.setPixelSize(qRound(design.textSize));
     font.setBold(design.bold);
     font.setItalic(design.italic);

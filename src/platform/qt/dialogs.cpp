@@ -4,27 +4,16 @@
 #include <QMessageBox>
 
 #include "platform/one_beep_scope.h"
-#include "platform/qt/qt_bridge.h"
+#include "platform/qt/line_breaks.h"
 #include "platform/seam_defaults.h"
 #include "platform/seams_state.h"
 
 namespace platform {
-namespace {
-
-// Texts from records separate lines with CR, which a message box does not break at.
-QString DisplayText(const std::string& text)
-{
-    QString shown = ToQString(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
-}
-
-}  // namespace
 
 void ShowMessageBox(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), DisplayText(text), QMessageBox::Ok,
+    // Our texts separate lines with CR, at which a message box does not break.
+    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), ShownLines(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }

@@ -51,8 +51,9 @@ void TextAreaWidget::ShowDesign(const ControlDesign& design)
     setTabChangesFocus(!design.acceptTabs);
 
     // One line shows as a line of text: no wrapping, no scroll bars and no
-    // margin around it. Many lines keep a margin of one pixel, as the designs
-    // were laid out for: the help text's row of asterisks just fits.
+    // margin around it. Many lines keep a margin of one pixel: the help
+    // window's row of 91 asterisks then fits on one line, which a margin of
+    // two pixels already wraps.
     multiline_ = design.multiline;
     setLineWrapMode(multiline_ ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     setVerticalScrollBarPolicy(ScrollBarPolicy(multiline_ && design.scrollbarVertical));
