@@ -30,7 +30,7 @@ TEST_F(Runtime, TheFirstQuitFixesTheStatusAndALaterOneChangesNothing)
 TEST_F(Runtime, RunReturnsAtOnceWhenQuitCameBeforeIt)
 {
     Quit(0);
-    RuntimeRun();  // would block for good otherwise
+    RuntimeRun();  // would block otherwise, until the watchdog ends the loop
     EXPECT_EQ(RuntimeExit(), 0);
 }
 
