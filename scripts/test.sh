@@ -2,6 +2,8 @@
 # Sets up, builds and runs all tests: unit and widget tests offscreen, then the
 # end-to-end tests of the installed binary under Xvfb; then the unit and widget
 # tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Both builds treat warnings in the project's code as errors (CMakeLists.txt),
+# so a new warning fails the run and its build output is shown.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD

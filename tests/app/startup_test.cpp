@@ -97,6 +97,7 @@ TEST_F(StartupTest, QuitFromTheMenuEndsTheLoopWithStatusZero)
     Start();
     ASSERT_TRUE(platform::test_driver::ChooseMenuItem(*instance::ControlWnd(), "FileQuit"));
     platform::RuntimeRun();  // returns at once: the quit came first
+    ASSERT_FALSE(quitCodes().empty()) << "the menu's Quit asked for no quit";
     EXPECT_EQ(quitCodes().front(), 0);
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -52,8 +53,23 @@ struct SessionFailure {
     std::string what;
 };
 
+std::uint64_t Steps()
+{
+    return FromEnvironment("NOVERRA_RANDOM_STEPS", kDefaultSteps);
+}
+
 class RandomSessionTest : public AppFixture {
 protected:
+    // The session takes its time, the longer the more steps: its watchdog
+    // allows a minute and some milliseconds a step (CI's 10,000 take some
+    // seconds), again for each replay of a failing sequence.
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        const auto steps = static_cast<std::int64_t>(Steps());
+        setWatchdogLimit(std::chrono::minutes(1) + steps * std::chrono::milliseconds(5));
+    }
+
     // Takes `count` steps from `next` on the started program, up to the first
     // one after which a check fails.
     template <class NextStep>
@@ -93,7 +109,7 @@ std::string Listing(const std::vector<Step>& steps)
 TEST_F(RandomSessionTest, NoStepOfALongRandomSessionBreaksTheCalculator)
 {
     const std::uint64_t seed = FromEnvironment("NOVERRA_RANDOM_SEED", kDefaultSeed);
-    const std::uint64_t count = FromEnvironment("NOVERRA_RANDOM_STEPS", kDefaultSteps);
+    const std::uint64_t count = Steps();
     std::cout << "Random session: seed " << seed << ", " << count << " steps" << std::endl;
 
     Start();

@@ -30,7 +30,7 @@ TEST_F(Runtime, TheFirstQuitFixesTheStatusAndALaterOneChangesNothing)
 TEST_F(Runtime, RunReturnsAtOnceWhenQuitCameBeforeIt)
 {
     Quit(0);
-    RuntimeRun();  // would block for good otherwise
+    RuntimeRun();  // would block otherwise, until the watchdog ends the loop
     EXPECT_EQ(RuntimeExit(), 0);
 }
 
@@ -143,12 +143,34 @@ TEST_F(Runtime, TicksComeFromTheSetClock)
     EXPECT_EQ(Ticks(), -3);
 }
 
-TEST_F(Runtime, TheRealClockAdvancesWhileTheBackgroundTaskWaits)
+// With nothing else to do, the background task sleeps until the next tick, so
+// a loop that waits on it (the splash) costs almost nothing: it returns about
+// once a tick. A task that only polled for events would return thousands of
+// times a tick and spin a core. Counted, not timed.
+TEST_F(Runtime, WithTheRealClockTheBackgroundTaskSleepsUntilTheNextTick)
 {
     seams::SetClock({});
+    nameTheWait("the background task never returned at the next tick");
+    constexpr int32_t kTicks = 6;
+    // A wake-up a little early costs a second return, and an odd event one more.
+    constexpr int kAtMostPerTick = 4;
+    // A polling task gets here within a tick or two; the loop ends there.
+    constexpr int kRunaway = 10'000;
+
     const int32_t start = Ticks();
-    while (Ticks() < start + 2) RuntimeBackgroundTask();  // blocks for good if nothing wakes it
-    EXPECT_GE(Ticks(), start + 2);
+    int returns = 0;
+    while (Ticks() < start + kTicks && returns < kRunaway && !watchdogFired()) {
+        RuntimeBackgroundTask();
+        ++returns;
+    }
+
+    const int32_t passed = Ticks() - start;
+    EXPECT_LE(returns, kAtMostPerTick * kTicks)
+        << "the task returned " << returns << " times while the clock passed " << passed
+        << " ticks: it does not sleep until an event or the next tick";
+    if (returns < kRunaway) {
+        EXPECT_GE(passed, kTicks) << "the real clock advances while the task waits";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+#include "driver/watchdog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QThread>
+#include <QTimer>
+#include <iomanip>
+#include <sstream>
+#include <utility>
+
+#include "platform/seam_defaults.h"
+
+namespace platform::test_driver {
+
+namespace {
+
+// Once it has bitten: time enough for what it ended to unwind.
+constexpr std::chrono::seconds kAgain{1};
+
+std::string Quoted(const QString& text)
+{
+    return "\"" + text.toStdString() + "\"";
+}
+
+std::string Describe(QWidget& modal)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(&modal)) return "the message box " + Quoted(box->text());
+    if (qobject_cast<QDialog*>(&modal)) return "the dialog " + Quoted(modal.windowTitle());
+    return std::string("the modal window ") + modal.metaObject()->className() + " " + Quoted(modal.windowTitle());
+}
+
+std::string Seconds(qint64 milliseconds)
+{
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << static_cast<double>(milliseconds) / 1000.0 << " s";
+    return text.str();
+}
+
+}  // namespace
+
+struct Watchdog::State {
+    std::function<void(const std::string&)> report;
+    std::string named;
+    bool fired = false;
+    QElapsedTimer since;
+    QTimer timer;
+
+    void Bite();
+};
+
+// Reports what the test is blocked in and brings it out: the innermost thing
+// first; whatever still blocks it then is left for the next bite.
+void Watchdog::State::Bite()
+{
+    const bool first = !fired;
+    fired = true;
+    timer.start(kAgain);
+    const std::string prefix = "Watchdog, after " + Seconds(since.elapsed()) + ": ";
+
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        report(prefix + Describe(*modal) + " was never dismissed (the watchdog dismissed it)");
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->done(QDialog::Rejected);  // ends the box's own event loop
+        else
+            modal->close();
+        return;
+    }
+    if (QThread::currentThread()->loopLevel() > 0) {
+        report(prefix + "the event loop never ended (the watchdog ended it)");
+        EndEventLoop(1);
+        return;
+    }
+    if (!first) return;
+    report(prefix + (named.empty() ? "the test never ended; no box was open and no event loop ran"
+                                   : named + " (the watchdog woke the test's loop to stop it)"));
+}
+
+Watchdog::Watchdog(std::chrono::milliseconds limit, std::function<void(const std::string&)> report)
+    : state_(std::make_unique<State>())
+{
+    state_->report = std::move(report);
+    state_->since.start();
+    state_->timer.setSingleShot(true);
+    state_->timer.setTimerType(Qt::PreciseTimer);
+    state_->timer.callOnTimeout([state = state_.get()] { state->Bite(); });
+    state_->timer.start(limit);
+}
+
+Watchdog::~Watchdog() = default;
+
+void Watchdog::SetLimit(std::chrono::milliseconds limit)
+{
+    if (state_->fired) return;
+    const std::chrono::milliseconds spent(state_->since.elapsed());
+    state_->timer.start(limit > spent ? limit - spent : std::chrono::milliseconds(0));
+}
+
+void Watchdog::Name(std::string whatNeverHappened)
+{
+    state_->named = std::move(whatNeverHappened);
+}
+
+bool Watchdog::Fired() const
+{
+    return state_->fired;
+}
+
+}  // namespace platform::test_driver

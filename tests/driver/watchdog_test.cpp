@@ -1,0 +1,109 @@
+// The fixture's watchdog: a test blocked in a loop or box fails, naming what
+// never happened, and goes on instead of hanging. Each test here blocks on
+// purpose and expects the watchdog's report as its failure.
+
+#include "driver/watchdog.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/runtime.h"
+#include "platform/seam_defaults.h"
+#include "platform/seams.h"
+#include "support/runtime_fixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class WatchdogTest : public RuntimeFixture {
+protected:
+    void SetUp() override
+    {
+        RuntimeFixture::SetUp();
+        setWatchdogLimit(100ms);
+    }
+
+    // The failures `blocked` recorded, one message each.
+    template <class Blocked>
+    static std::vector<std::string> FailuresOf(Blocked blocked)
+    {
+        testing::TestPartResultArray results;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            blocked();
+        }
+        std::vector<std::string> messages;
+        for (int i = 0; i < results.size(); ++i) messages.push_back(results.GetTestPartResult(i).message());
+        return messages;
+    }
+};
+
+// Whether the failures are the watchdog's reports of `whats`, in order.
+testing::AssertionResult AreReports(const std::vector<std::string>& failures, const std::vector<std::string>& whats)
+{
+    bool same = failures.size() == whats.size();
+    for (std::size_t i = 0; same && i < whats.size(); ++i)
+        same = failures[i].find("Watchdog, after ") != std::string::npos &&
+               failures[i].find(whats[i]) != std::string::npos;
+    if (same) return testing::AssertionSuccess();
+    auto result = testing::AssertionFailure() << "the failures:";
+    for (const auto& failure : failures) result << "\n  " << failure;
+    result << "\nare not the reports of:";
+    for (const auto& what : whats) result << "\n  " << what;
+    return result;
+}
+
+TEST_F(WatchdogTest, EndsAnEventLoopThatNeverEnds)
+{
+    EXPECT_TRUE(AreReports(FailuresOf([] { platform::RuntimeRun(); }),
+                           {": the event loop never ended (the watchdog ended it)"}));
+    EXPECT_TRUE(watchdogFired());
+}
+
+TEST_F(WatchdogTest, DismissesABoxThatNobodyDismisses)
+{
+    EXPECT_TRUE(AreReports(FailuresOf([] { platform::ShowMessageBox("Nobody\rreads this"); }),
+                           {": the message box \"Nobody\nreads this\" was never dismissed (the watchdog dismissed it)"}));
+}
+
+TEST_F(WatchdogTest, FirstDismissesTheBoxThenEndsTheLoopItWasOpenedIn)
+{
+    platform::seams::SetMessagePresenter(platform::ShowMessageBox);
+    QTimer::singleShot(0, [] { platform::MsgBox("Opened in the loop"); });
+    EXPECT_TRUE(AreReports(FailuresOf([] { platform::RuntimeRun(); }),
+                           {": the message box \"Opened in the loop\" was never dismissed",
+                            ": the event loop never ended"}));
+}
+
+TEST_F(WatchdogTest, WakesAndStopsTheTestsOwnLoopAndSaysWhatItWaitedFor)
+{
+    nameTheWait("the sky never fell");
+    platform::seams::SetClock({});  // the real clock: the task sleeps until the next tick
+    int passes = 0;
+    EXPECT_TRUE(AreReports(FailuresOf([&] {
+                               while (!watchdogFired()) {
+                                   platform::RuntimeBackgroundTask();
+                                   ++passes;
+                               }
+                           }),
+                           {": the sky never fell (the watchdog woke the test's loop to stop it)"}));
+    EXPECT_GT(passes, 0);
+}
+
+TEST_F(WatchdogTest, ReportsATestThatRunsOnUnnamed)
+{
+    EXPECT_TRUE(AreReports(FailuresOf([this] {
+                               while (!watchdogFired()) platform::RuntimeBackgroundTask();
+                           }),
+                           {": the test never ended; no box was open and no event loop ran"}));
+}
+
+}  // namespace
