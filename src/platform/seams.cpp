@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/seam_defaults.h"
-#include "platform/seams_state.h"
+#include "platform/internal/seam_defaults.h"
+#include "platform/internal/seams_state.h"
 
 namespace platform::seams {
 namespace {

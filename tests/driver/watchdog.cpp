@@ -10,7 +10,7 @@
 #include <sstream>
 #include <utility>
 
-#include "platform/seam_defaults.h"
+#include "platform/internal/seam_defaults.h"
 
 namespace platform::test_driver {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/internal/seam_defaults.h"
 #include "platform/runtime.h"
-#include "platform/seam_defaults.h"
 #include "platform/seams.h"
 #include "support/runtime_fixture.h"
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/design.h"
+#include "platform/internal/design.h"
 #include "platform/record.h"
 #include "resources/about_records.h"
 #include "resources/calculator_records.h"

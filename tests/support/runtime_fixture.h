@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "driver/watchdog.h"
+#include "platform/internal/seams_state.h"
 #include "platform/runtime.h"
 #include "platform/seams.h"
-#include "platform/seams_state.h"
 
 class RuntimeFixture : public testing::Test {
 protected:

@@ -9,7 +9,7 @@
 #include <Qt>
 #include <cstdint>
 
-#include "platform/design.h"
+#include "platform/internal/design.h"
 
 namespace platform {
 

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "platform/one_beep_scope.h"
+#include "platform/internal/one_beep_scope.h"
+#include "platform/internal/seam_defaults.h"
+#include "platform/internal/seams_state.h"
 #include "platform/qt/line_breaks.h"
-#include "platform/seam_defaults.h"
-#include "platform/seams_state.h"
 
 namespace platform {
 

@@ -8,9 +8,9 @@
 #include <system_error>
 
 #include "platform/exceptions.h"
+#include "platform/internal/seams_state.h"
 #include "platform/picture.h"
 #include "platform/qt/picture_impl.h"
-#include "platform/seams_state.h"
 
 namespace platform {
 

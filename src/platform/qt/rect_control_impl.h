@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/design.h"
 #include "platform/exceptions.h"
+#include "platform/internal/design.h"
 #include "platform/qt/control_view.h"
 #include "platform/qt/qt_bridge.h"
 #include "platform/rect_control.h"

@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "platform/design.h"
+#include "platform/internal/design.h"
 #include "platform/qt/control_view.h"
 
 namespace platform {

@@ -14,13 +14,13 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
+#include "platform/internal/seam_defaults.h"
+#include "platform/internal/seams_state.h"
+#include "platform/internal/tick_clock.h"
+#include "platform/internal/window_registry.h"
 #include "platform/qt/display_problem.h"
 #include "platform/qt/qt_bridge.h"
-#include "platform/seam_defaults.h"
-#include "platform/seams_state.h"
-#include "platform/tick_clock.h"
 #include "platform/window.h"
-#include "platform/window_registry.h"
 
 namespace platform {
 namespace {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/internal/spell_checker.h"
 #include "platform/qt/qt_bridge.h"
-#include "platform/spell_checker.h"
 
 namespace platform {
 

@@ -8,13 +8,13 @@
 #include <optional>
 #include <utility>
 
+#include "platform/internal/spell_checker.h"
 #include "platform/qt/control_look.h"
 #include "platform/qt/edit_context_menu.h"
 #include "platform/qt/line_breaks.h"
 #include "platform/qt/menu_shortcut_override.h"
 #include "platform/qt/rect_control_impl.h"
 #include "platform/qt/spelling_highlighter.h"
-#include "platform/spell_checker.h"
 #include "platform/text_area.h"
 
 namespace platform {

@@ -12,7 +12,7 @@
 #include <limits>
 
 #include "platform/dialogs.h"
-#include "platform/one_beep_scope.h"
+#include "platform/internal/one_beep_scope.h"
 #include "platform/qt/control_look.h"
 #include "platform/qt/edit_context_menu.h"
 #include "platform/qt/key_text.h"

@@ -3,13 +3,13 @@
 #include <QCoreApplication>
 
 #include "platform/application.h"
-#include "platform/design.h"
+#include "platform/internal/design.h"
+#include "platform/internal/window_registry.h"
 #include "platform/menu_item.h"
 #include "platform/qt/content_area.h"
 #include "platform/qt/window_impl.h"
 #include "platform/rect_control.h"
 #include "platform/runtime.h"
-#include "platform/window_registry.h"
 
 namespace platform {
 namespace {

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "platform/design.h"
+#include "platform/internal/design.h"
 #include "platform/qt/window_widget.h"
 #include "platform/window.h"
 

@@ -10,7 +10,7 @@
 #include <QSize>
 #include <memory>
 
-#include "platform/design.h"
+#include "platform/internal/design.h"
 
 namespace platform {
 

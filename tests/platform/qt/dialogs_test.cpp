@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "platform/application.h"
+#include "platform/internal/seam_defaults.h"
 #include "platform/runtime.h"
-#include "platform/seam_defaults.h"
 #include "support/runtime_fixture.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/spell_checker.h"
+#include "platform/internal/spell_checker.h"
 
 #include <hunspell.hxx>
 #include <iconv.h>
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/spelling_dictionary.h"
+#include "platform/internal/spelling_dictionary.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/window_registry.h"
+#include "platform/internal/window_registry.h"
 
 #include <algorithm>
 #include <map>

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/design.h"
 #include "platform/exceptions.h"
+#include "platform/internal/design.h"
 #include "support/key_type_printer.h"
 
 namespace platform {

@@ -4,6 +4,8 @@
 // as its layout record (and code) set them. properties.cpp maps every record
 // key onto these fields; the Qt side of each window and control shows them.
 
+#include "platform/internal/internal_guard.h"
+
 #include <cstdint>
 #include <map>
 #include <string>

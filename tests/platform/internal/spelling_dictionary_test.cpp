@@ -1,4 +1,4 @@
-#include "platform/spelling_dictionary.h"
+#include "platform/internal/spelling_dictionary.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 
 // Internal to the framework: the live windows and the window classes.
 
+#include "platform/internal/internal_guard.h"
+
 #include <memory>
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/tick_clock.h"
+#include "platform/internal/tick_clock.h"
 
 #include <gtest/gtest.h>
 

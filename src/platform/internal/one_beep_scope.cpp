@@ -1,4 +1,4 @@
-#include "platform/one_beep_scope.h"
+#include "platform/internal/one_beep_scope.h"
 
 namespace platform {
 namespace {

@@ -5,6 +5,8 @@
 // however many of its characters are refused. Scopes nest; the bell rings
 // for the first beep asked for until the outermost scope ends.
 
+#include "platform/internal/internal_guard.h"
+
 namespace platform {
 
 class OneBeepScope {

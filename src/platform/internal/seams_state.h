@@ -2,6 +2,8 @@
 
 // Internal to the framework: what the seams hold, for the framework's own use.
 
+#include "platform/internal/internal_guard.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/design.h"
 #include "platform/exceptions.h"
+#include "platform/internal/design.h"
 
 namespace platform {
 

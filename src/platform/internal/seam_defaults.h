@@ -3,6 +3,8 @@
 // Internal to the framework: the real behaviour behind the seams, where no
 // test has set its own.
 
+#include "platform/internal/internal_guard.h"
+
 #include <cstdint>
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "platform/spell_checker.h"
+#include "platform/internal/spell_checker.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/internal/spelling_dictionary.h"
 #include "platform/seams.h"
-#include "platform/spelling_dictionary.h"
 #include "support/temporary_folder.h"
 
 namespace platform {

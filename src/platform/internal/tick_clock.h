@@ -2,6 +2,8 @@
 
 // Internal to the framework: the arithmetic of the real tick counter.
 
+#include "platform/internal/internal_guard.h"
+
 #include <chrono>
 #include <cstdint>
 

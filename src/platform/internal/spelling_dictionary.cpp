@@ -1,11 +1,11 @@
-#include "platform/spelling_dictionary.h"
+#include "platform/internal/spelling_dictionary.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <system_error>
 #include <vector>
 
-#include "platform/seams_state.h"
+#include "platform/internal/seams_state.h"
 
 namespace platform {
 

@@ -4,6 +4,8 @@
 // suggests others for a misspelt one. Words are UTF-8 whatever the
 // dictionary's own encoding.
 
+#include "platform/internal/internal_guard.h"
+
 #include <memory>
 #include <string>
 #include <vector>

@@ -3,6 +3,8 @@
 // Internal to the framework: which installed spelling dictionary serves the
 // user, chosen by the user's locale.
 
+#include "platform/internal/internal_guard.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
