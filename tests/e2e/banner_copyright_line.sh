@@ -16,11 +16,11 @@ line_ink() {
 
 # Waits up to 2 s for the line to be shown ("-gt") or hidden ("-eq").
 wait_for_line() {
-  for _ in $(seq 40); do
-    [ "$(line_ink)" "$1" 0 ] && return 0
-    sleep 0.05
-  done
-  return 1
+  retry_for 2000 line_ink_is "$1"
+}
+
+line_ink_is() {
+  [ "$(line_ink)" "$1" 0 ]
 }
 
 # The pointer to content coordinates, resting there as a user's hand does.

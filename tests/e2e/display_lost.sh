@@ -11,11 +11,8 @@ xdotool windowfocus --sync "$calculator"
 xdotool type --delay 50 ".25"
 top=$(menu_bar_height "$calculator" 480)
 click_at "$calculator" 90 $((top + 440))   # Calculate, without a likelihood ratio
-for _ in $(seq 40); do
-  [ "$(mapped_windows | wc -l)" -ge 2 ] && break
-  sleep 0.05
-done
-[ "$(mapped_windows | wc -l)" -ge 2 ] || fail "no message box came"
+box_shown() { [ "$(mapped_windows | wc -l)" -ge 2 ]; }
+retry_for 2000 box_shown || fail "no message box came"
 kill "$xvfb_pid"
 xvfb_pid=
 wait_for_exit

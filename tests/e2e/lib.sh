@@ -29,17 +29,26 @@ fail() {
   exit 1
 }
 
+# Runs the command again every 20 ms until it succeeds, for up to $1
+# milliseconds; its output passes on, and false when it never succeeded.
+retry_for() {
+  local deadline=$((${EPOCHREALTIME/./} / 1000 + $1))
+  shift
+  until "$@"; do
+    [ $((${EPOCHREALTIME/./} / 1000)) -lt "$deadline" ] || return 1
+    sleep 0.02
+  done
+}
+
 start_display() {
   exec 3>"$work/display"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
+  retry_for 5000 test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$work/display")"
   "$tools/x_window_events" >"$work/events" &
   watcher_pid=$!
-  for _ in $(seq 100); do grep -q ready "$work/events" 2>/dev/null && return; sleep 0.05; done
-  fail "the window watcher did not start"
+  retry_for 5000 grep -q ready "$work/events" 2>/dev/null || fail "the window watcher did not start"
 }
 
 # A window manager on the display, as on a desktop; the window watcher then
@@ -48,24 +57,27 @@ start_display() {
 start_window_manager() {
   openbox >"$work/openbox.log" 2>&1 &
   wm_pid=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return
-    sleep 0.05
-  done
-  fail "openbox did not start"
+  retry_for 5000 window_manager_running || fail "openbox did not start"
+}
+
+window_manager_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
 
 # Waits up to $3 seconds for a window on screen titled exactly $1 and sized
 # as $2 says (a pattern for "<width>x<height>"); prints its id.
 find_window() {
-  local title=$1 size=$2 deadline=$(($(date +%s) + ${3:-10})) id
-  while [ "$(date +%s)" -le "$deadline" ]; do
-    for id in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
-      xdotool getwindowgeometry "$id" 2>/dev/null | grep -Eq "Geometry: ($size)$" && { echo "$id"; return 0; }
-    done
-    sleep 0.05
+  retry_for $((${3:-10} * 1000)) window_on_screen "$1" "$2" || fail "no window titled '$1' on screen"
+}
+
+# Prints the id of a window on screen titled exactly $1 and sized as $2 says;
+# false when there is none.
+window_on_screen() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    xdotool getwindowgeometry "$id" 2>/dev/null | grep -Eq "Geometry: ($2)$" && { echo "$id"; return 0; }
   done
-  fail "no window titled '$title' on screen"
+  return 1
 }
 
 # The window's state as the window manager keeps it: Normal or Iconic.
@@ -75,12 +87,11 @@ wm_state() {
 
 # Waits up to $3 seconds until window $1 is in state $2.
 wait_for_state() {
-  local deadline=$(($(date +%s) + ${3:-5}))
-  while [ "$(date +%s)" -le "$deadline" ]; do
-    [ "$(wm_state "$1")" = "$2" ] && return 0
-    sleep 0.05
-  done
-  return 1
+  retry_for $((${3:-5} * 1000)) in_state "$1" "$2"
+}
+
+in_state() {
+  [ "$(wm_state "$1")" = "$2" ]
 }
 
 install_bundle() {
@@ -102,15 +113,17 @@ calculator_size='610x[0-9]+'
 # titled exactly $2 and, when $4 is given, sized as it says (a pattern for
 # "<width>x<height>"); prints "<ms> <window id>".
 wait_for() {
-  local what=$1 title=$2 deadline=$(($(date +%s) + ${3:-10})) size=${4:-.*} line
-  while [ "$(date +%s)" -le "$deadline" ]; do
-    line=$(awk -v what="$what" -v title="$title" -v size="^($size)$" \
-      '$2 == what && $4 ~ size { name = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ [^ ]+ ?/, "", name); if (name == title) { print $1, $3; exit } }' \
-      "$work/events")
-    if [ -n "$line" ]; then echo "$line"; return 0; fi
-    sleep 0.05
-  done
-  fail "no $what of a window titled '$title'"
+  retry_for $((${3:-10} * 1000)) first_event "$1" "$2" "${4:-.*}" || fail "no $1 of a window titled '$2'"
+}
+
+# Prints "<ms> <window id>" of the first event $1 of a window titled exactly
+# $2 and sized as $3 says; false when there is none yet.
+first_event() {
+  local line
+  line=$(awk -v what="$1" -v title="$2" -v size="^($3)$" \
+    '$2 == what && $4 ~ size { name = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ [^ ]+ ?/, "", name); if (name == title) { print $1, $3; exit } }' \
+    "$work/events")
+  [ -n "$line" ] && echo "$line"
 }
 
 # The windows on screen: those whose last event is a map.
@@ -121,11 +134,11 @@ mapped_windows() {
 # Waits up to $1 milliseconds until no window is on screen; false if one
 # still is.
 wait_until_none_mapped() {
-  local deadline=$((${EPOCHREALTIME/./} / 1000 + $1))
-  while [ -n "$(mapped_windows)" ]; do
-    [ $((${EPOCHREALTIME/./} / 1000)) -le "$deadline" ] || return 1
-    sleep 0.01
-  done
+  retry_for "$1" none_mapped
+}
+
+none_mapped() {
+  [ -z "$(mapped_windows)" ]
 }
 
 # After Ctrl+Q while the splash waits: every window is off the screen within
@@ -143,11 +156,14 @@ expect_quit_during_splash() {
 # Waits for Noverra to end and sets exit_status.
 wait_for_exit() {
   local status=0
-  for _ in $(seq 100); do kill -0 "$noverra_pid" 2>/dev/null || break; sleep 0.05; done
-  kill -0 "$noverra_pid" 2>/dev/null && fail "Noverra did not end"
+  retry_for 5000 noverra_ended || fail "Noverra did not end"
   wait "$noverra_pid" || status=$?
   noverra_pid=
   exit_status=$status
+}
+
+noverra_ended() {
+  ! kill -0 "$noverra_pid" 2>/dev/null
 }
 
 # Clicks at a point of a window, counted from its top-left corner.

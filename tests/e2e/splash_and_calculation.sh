@@ -24,15 +24,11 @@ top=$(menu_bar_height "$calculator" 480)
 click_at "$calculator" 90 $((top + 440))    # Calculate
 click_at "$calculator" 487 $((top + 278))   # the result field
 xdotool key ctrl+a ctrl+c
-result=
-for _ in $(seq 40); do
-  result=$(xclip -o -selection clipboard 2>/dev/null || true)
-  [ "$result" = ".5000" ] && break
-  sleep 0.05
-done
-[ "$result" = ".5000" ] || fail "the clipboard holds '$result', not .5000"
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+clipboard_holds() { [ "$(clipboard)" = "$1" ]; }
+retry_for 2000 clipboard_holds .5000 || fail "the clipboard holds '$(clipboard)', not .5000"
 
 "$tools/x_close_window" "$calculator"
 wait_for_exit
 [ "$exit_status" = 0 ] || fail "exit status $exit_status after closing the calculator"
-echo "PASS: about window ${splash_ms} ms, result $result, closed with status 0"
+echo "PASS: about window ${splash_ms} ms, result .5000, closed with status 0"
