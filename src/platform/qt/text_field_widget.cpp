@@ -123,7 +123,7 @@ void TextFieldWidget::focusOutEvent(QFocusEvent* event)
 }
 
 // A paste key (Ctrl+V, Shift+Insert) is a command, as the Edit menu's
-// Paste is: it raises no KeyDown of its own, but each pasted character does.
+// Paste is: it raises no KeyDown of its own; the pasted characters do.
 bool TextFieldWidget::TakeKeyPress(QKeyEvent& event)
 {
     const OneBeepScope oneBeep;
@@ -172,7 +172,6 @@ std::optional<QString> TextFieldWidget::Whole(const QString& text, qsizetype roo
 
 void TextFieldWidget::PasteWhole(const QString& text)
 {
-    if (isReadOnly()) return;
     if (const auto whole = Whole(text, Room())) insert(*whole);
 }
 
