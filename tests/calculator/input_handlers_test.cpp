@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/calculation.h"
 #include "calculator_fixture.h"
 #include "platform/seams.h"
 
@@ -117,9 +118,10 @@ TEST_F(InputHandlersTest, EachInputTakesAtMostFiveCharactersAndAFullFieldRefuses
     EXPECT_EQ(Like().Text(), "12349");
 }
 
-// A paste is one action: whatever it loses, to the filter or to the limit,
-// it beeps once.
-TEST_F(InputHandlersTest, PastedTextPassesTheFilterCharacterByCharacterWithinTheLimit)
+// A paste goes in whole or not at all: keeping what the filter lets in would
+// turn it into a number the user never wrote ("2,5" into 25). A refused
+// paste beeps once.
+TEST_F(InputHandlersTest, APasteGoesInWholeTrimmedOrNotAtAll)
 {
     const struct {
         std::string clipboard;
@@ -127,15 +129,16 @@ TEST_F(InputHandlersTest, PastedTextPassesTheFilterCharacterByCharacterWithinThe
         const char* text;
         int beeps;
     } cases[] = {
-        {"0.25", "", "0.25", 0},
-        {"-0.5e1", "", "0.51", 1},
-        {" 12 ", "", "12", 1},
-        {"123456789", "", "12345", 1},
-        {"0.0725", "", "0.072", 1},
+        {"2,5", "", "", 1},
+        {"1e-3", "", "", 1},
+        {"1/2", "", "", 1},
+        {"-2", "", "", 1},
+        {"0.5\n", "", "0.5", 0},
+        {"\t0.25\r\n", "", "0.25", 0},
+        {".123456", "", "", 1},
+        {"999", ".12", ".12", 1},  // six characters with what is there
         {"99", ".12", ".1299", 0},
-        {"999", ".12", ".1299", 1},
-        {"abc", "3", "3", 1},
-        {std::string(10240, 'x'), "", "", 1},
+        {std::string(10240, 'x'), "3", "3", 1},
     };
     for (platform::TextField* field : {&Pre(), &Like()}) {
         for (const auto& c : cases) {
@@ -150,14 +153,35 @@ TEST_F(InputHandlersTest, PastedTextPassesTheFilterCharacterByCharacterWithinThe
     }
 }
 
-TEST_F(InputHandlersTest, EditPasteFromTheMenuFiltersAsCtrlVDoes)
+// The user meant a ratio of 2.5; 25 would give .9146 as if it were right.
+TEST_F(InputHandlersTest, ARatioPastedWithACommaIsRefusedAndCalculateAsksForIt)
+{
+    driver::TypeText(Pre(), ".3");
+    Like().SetFocus();
+    driver::Paste(Like(), "2,5");
+    EXPECT_EQ(beeps(), 1);
+    PressCalculate();
+    EXPECT_EQ(messages(), std::vector<std::string>{WithLineEnding(calculator::kEnterLikelihoodRatio)});
+    EXPECT_EQ(Post().Text(), "");
+
+    driver::Paste(Like(), "2.5");
+    PressCalculate();
+    EXPECT_EQ(Post().Text(), ".5172");
+}
+
+TEST_F(InputHandlersTest, EditPasteFromTheMenuTakesTheClipboardAsCtrlVDoes)
 {
     driver::Paste(Like(), "7/8");  // puts "7/8" on the clipboard
     Pre().SetFocus();
     const int beepsBefore = beeps();
     ASSERT_TRUE(driver::ChooseMenuItem(Calculator(), "EditPaste"));
-    EXPECT_EQ(Pre().Text(), "78");
+    EXPECT_EQ(Pre().Text(), "");
     EXPECT_EQ(beeps() - beepsBefore, 1);
+
+    driver::Paste(Like(), " 0.78\n");
+    Pre().SetFocus();
+    ASSERT_TRUE(driver::ChooseMenuItem(Calculator(), "EditPaste"));
+    EXPECT_EQ(Pre().Text(), "0.78");
 }
 
 TEST_F(InputHandlersTest, AnyEditOfAnInputEmptiesTheResult)

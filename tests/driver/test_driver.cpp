@@ -53,6 +53,16 @@ KeyStroke StrokeOf(Key key)
     return {Qt::Key_unknown, {}};
 }
 
+Qt::MouseButton QtButton(Button button)
+{
+    switch (button) {
+    case Button::Left: return Qt::LeftButton;
+    case Button::Right: return Qt::RightButton;
+    case Button::Middle: return Qt::MiddleButton;
+    }
+    return Qt::NoButton;
+}
+
 Window& OwnerOf(const RectControl& control)
 {
     return Checked(control.OwnerWindow());
@@ -194,19 +204,19 @@ void TypeTextIn(Window& window, std::string_view text)
     QTest::keyClicks(KeyReceiver(window), ToQString(text));
 }
 
-void Click(RectControl& control)
+void Click(RectControl& control, Button button)
 {
     QWidget* widget = CheckedWidget(control);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    QTest::mouseClick(widget, QtButton(button), {}, widget->rect().center());
 }
 
-void ClickIn(Window& window, std::int32_t x, std::int32_t y)
+void ClickIn(Window& window, std::int32_t x, std::int32_t y, Button button)
 {
     QWidget& content = CheckedContent(window);
     const QPoint point(x, y);
     QWidget* target = content.childAt(point);
     if (!target) target = &content;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&content, point));
+    QTest::mouseClick(target, QtButton(button), {}, target->mapFrom(&content, point));
 }
 
 // Moving the pointer itself, not sending events to one widget, lets Qt

@@ -39,10 +39,12 @@ void PressShortcut(Window& window, std::string_view shortcut);
 void PressKeyIn(Window& window, Key key);
 void TypeTextIn(Window& window, std::string_view text);
 
+enum class Button { Left, Right, Middle };
+
 // Mouse button pressed and released in the middle of the control.
-void Click(RectControl& control);
+void Click(RectControl& control, Button button = Button::Left);
 // Mouse button pressed (and released) at content coordinates of the window.
-void ClickIn(Window& window, std::int32_t x, std::int32_t y);
+void ClickIn(Window& window, std::int32_t x, std::int32_t y, Button button = Button::Left);
 // The pointer moved to content coordinates of the window, as a user moves
 // it: Qt tells the widgets it leaves and enters. A point off the window
 // takes the pointer out of it.

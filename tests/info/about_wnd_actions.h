@@ -1,7 +1,8 @@
 #pragma once
 
 // What a user does to make the about window give way to the calculator: a
-// click anywhere in it (on its pictures and notice too) or a key.
+// click with any button anywhere in it (on its pictures and notice too) or a
+// key.
 
 #include <functional>
 #include <ostream>
@@ -19,6 +20,13 @@ inline void PrintTo(const AboutWndAction& action, std::ostream* os) { *os << act
 
 inline const AboutWndAction kMakingWayActions[] = {
     {"ClickOnTheBackground", [](AboutWnd& about) { platform::test_driver::ClickIn(about, 5, 5); }},
+    {"RightClickOnTheBackground",
+     [](AboutWnd& about) { platform::test_driver::ClickIn(about, 5, 5, platform::test_driver::Button::Right); }},
+    {"MiddleClickOnTheBackground",
+     [](AboutWnd& about) { platform::test_driver::ClickIn(about, 5, 5, platform::test_driver::Button::Middle); }},
+    {"RightClickOnTheBannerPicture", [](AboutWnd& about) {
+         platform::test_driver::Click(platform::Checked(about.Canvas1()), platform::test_driver::Button::Right);
+     }},
     {"ClickOnTheSquarePicture",
      [](AboutWnd& about) { platform::test_driver::Click(platform::Checked(about.Canvas2())); }},
     {"ClickOnTheNotice", [](AboutWnd& about) { platform::test_driver::Click(platform::Checked(about.StaticText21())); }},

@@ -50,6 +50,15 @@ inline int TypedCharacters(std::string_view text)
     return typed;
 }
 
+// A paste as the fields take it, without the blanks and line ends around it.
+inline std::string TrimmedOfBlanksAndLineEnds(std::string_view text)
+{
+    constexpr std::string_view kTrimmed = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kTrimmed);
+    if (first == std::string_view::npos) return "";
+    return std::string(text.substr(first, text.find_last_not_of(kTrimmed) - first + 1));
+}
+
 // What an input field may hold: digits and points, five at most.
 inline bool IsInputText(std::string_view text)
 {

@@ -4,7 +4,8 @@
 // program after each one against what the calculation and the key filter
 // allow: only digits and points in the inputs, a result that fits them,
 // message boxes only where "Calculate" finds bad input, beeps only for keys
-// the filter swallows or a full field refuses, one at most for a paste.
+// the filter swallows or a full field refuses, and a paste that goes in whole
+// or, with one beep, not at all.
 
 #include <algorithm>
 #include <cstddef>
@@ -79,6 +80,7 @@ private:
         int maxBeeps = 0;
         std::optional<CalculationOutcome> calculation;  // for "Calculate"
         bool clears = false;                            // for "Clear"
+        std::string keeps;                              // an input the step leaves as it was, or empty
     };
 
     [[noreturn]] static void Fail(const std::string& failure) { throw CheckFailure(failure); }
@@ -129,8 +131,8 @@ private:
                 recorders_.quitCodes().size()};
     }
 
-    static Expected Beeps(int count) { return {count, count, std::nullopt, false}; }
-    static Expected UpToBeeps(int count) { return {0, count, std::nullopt, false}; }
+    static Expected Beeps(int count) { return {count, count, std::nullopt, false, ""}; }
+    static Expected UpToBeeps(int count) { return {0, count, std::nullopt, false, ""}; }
 
     static bool ReachesKeyDown(Key key) { return key != Key::Shift && key != Key::Control && key != Key::Alt; }
     static bool KeyPassesFilter(Key key) { return key == Key::Backspace || key == Key::Tab; }
@@ -151,16 +153,19 @@ private:
         const int fewest = std::max(0, typed - 5);
         const int most = std::max(0, typed - (5 - (step.replacing ? 0 : longest)));
         const int rejected = RejectedCharacters(step.text);
-        return {rejected + fewest, rejected + most, std::nullopt, false};
+        return {rejected + fewest, rejected + most, std::nullopt, false, ""};
     }
 
-    // A paste is one action: one beep when the filter or the field's room
-    // leaves anything out.
-    static Expected PasteBeeps(const std::string& text, const std::string& fieldText)
+    // A paste goes in whole, trimmed of blanks and line ends, or with one
+    // beep not at all. Whether it fits may hang on a selection, which is
+    // known only after Ctrl+A.
+    static Expected PasteOutcome(const std::string& field, const std::string& text, const std::string& fieldText)
     {
-        const bool loses = RejectedCharacters(text) > 0 ||
-                           TypedCharacters(text) > 5 - static_cast<int>(fieldText.size());
-        return UpToBeeps(loses ? 1 : 0);
+        const std::string whole = TrimmedOfBlanksAndLineEnds(text);
+        if (IsInputText(whole)) return UpToBeeps(IsInputText(fieldText + whole) ? 0 : 1);
+        Expected refused = Beeps(1);
+        refused.keeps = field;
+        return refused;
     }
 
     // Keys and pastes meet the key filter only in the two input fields;
@@ -176,9 +181,11 @@ private:
                 },
                 [&](const PressShortcut& s) {
                     if (!inInput || s.shortcut != "Ctrl+V") return Beeps(0);
-                    return PasteBeeps(platform::test_driver::ClipboardText(), TextIn(before, before.focus));
+                    return PasteOutcome(before.focus, platform::test_driver::ClipboardText(), TextIn(before, before.focus));
                 },
-                [&](const PasteInto& s) { return IsInput(s.field) ? PasteBeeps(s.text, TextIn(before, s.field)) : Beeps(0); },
+                [&](const PasteInto& s) {
+                    return IsInput(s.field) ? PasteOutcome(s.field, s.text, TextIn(before, s.field)) : Beeps(0);
+                },
                 [&](const ClickOn& s) {
                     Expected expected = Beeps(0);
                     if (s.control == "computeBtn")
@@ -243,6 +250,7 @@ private:
         CheckNoQuit(before);
         CheckMessages(before, expected);
         CheckBeeps(before, after, expected);
+        CheckKept(before, after, expected);
         CheckInputs(after);
         CheckResult(before, after, expected);
         Require(Calculator()->Visible(), "the calculator window is not on the screen");
@@ -279,6 +287,13 @@ private:
         if (beeps < expected.minBeeps || beeps > expected.maxBeeps)
             Fail(std::to_string(beeps) + " beeps where " + std::to_string(expected.minBeeps) + " to " +
                  std::to_string(expected.maxBeeps) + " were due, the focus in " + Quoted(before.focus));
+    }
+
+    static void CheckKept(const Observed& before, const Observed& after, const Expected& expected)
+    {
+        if (expected.keeps.empty() || TextIn(after, expected.keeps) == TextIn(before, expected.keeps)) return;
+        Fail(expected.keeps + " went from " + Quoted(TextIn(before, expected.keeps)) + " to " +
+             Quoted(TextIn(after, expected.keeps)) + " by a paste it refused");
     }
 
     static void CheckInputs(const Observed& after)

@@ -117,13 +117,16 @@ private:
         return PasteInto{Pick(kFields), PasteText()};
     }
 
-    // Mostly numbers, sometimes any printable ASCII, sometimes characters
-    // beyond it: digits of other scripts, a pair of UTF-16 surrogates, a
-    // combining mark, and the control characters a clipboard may hold.
+    // Mostly numbers, sometimes a value as a cell or a terminal line gives
+    // it, sometimes any printable ASCII, sometimes characters beyond it:
+    // digits of other scripts, a pair of UTF-16 surrogates, a combining mark,
+    // and the control characters a clipboard may hold.
     std::string PasteText()
     {
         static constexpr const char* kBeyondAscii[] = {"é", "٣", "０", "½",      "😀", "\u0301",
                                                        "€", "\t", "\n", "\u00a0", "\b"};
+        static constexpr const char* kAround[] = {" ", "\t", "\n", "\r\n"};
+        if (Below(5) == 0) return Pick(kAround) + Entry() + Pick(kAround);
         const std::size_t length = 1 + Below(8);
         const std::size_t alphabet = Below(4);
         std::string text;

@@ -34,11 +34,12 @@ void ContentArea::paintEvent(QPaintEvent* /*event*/)
     painter.fillRect(rect(), *backColor_);
 }
 
-// Reached by presses that no control took.
+// Reached by presses that no control took, with any button: a mouse-down is
+// a mouse-down, whichever button makes it.
 void ContentArea::mousePressEvent(QMouseEvent* event)
 {
     Window* window = WindowOfWidget(this);
-    if (!window || event->button() != Qt::LeftButton) {
+    if (!window) {
         QWidget::mousePressEvent(event);
         return;
     }

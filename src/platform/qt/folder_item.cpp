@@ -1,10 +1,12 @@
 #include "platform/folder_item.h"
 
-#include <QByteArray>
-#include <QFile>
+#include <QByteArrayView>
 #include <QImage>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <system_error>
 
 #include "platform/exceptions.h"
@@ -61,10 +63,18 @@ std::shared_ptr<FolderItem> FolderItem::Child(std::string_view name) const
     return std::make_shared<FolderItem>(child.string());
 }
 
+// Read by the path's own bytes, which found the item: a folder name that is
+// not UTF-8 would not survive a trip through QString.
 std::shared_ptr<Picture> FolderItem::OpenAsPicture() const
 {
+    std::ifstream file(path_, std::ios::binary);
+    std::ostringstream bytes;
+    // Reads nothing, without throwing, from a folder or an empty file.
+    if (!file || !(bytes << file.rdbuf())) return nullptr;
+    const std::string content = std::move(bytes).str();
     auto impl = std::make_unique<Picture::Impl>();
-    if (!impl->image.load(QFile::decodeName(QByteArray::fromStdString(path_)))) return nullptr;
+    if (!impl->image.loadFromData(QByteArrayView(content.data(), static_cast<qsizetype>(content.size()))))
+        return nullptr;
     return std::make_shared<Picture>(std::move(impl));
 }
 

@@ -26,6 +26,17 @@ namespace {
 
 bool TypesText(const QKeyEvent& event) { return !event.text().isEmpty() && event.text().at(0).isPrint(); }
 
+// A value copied from a spreadsheet cell or a terminal line brings these.
+QString TrimmedOfBlanksAndLineEnds(const QString& text)
+{
+    const auto isTrimmed = [](QChar c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && isTrimmed(text[first])) ++first;
+    while (end > first && isTrimmed(text[end - 1])) --end;
+    return text.sliced(first, end - first);
+}
+
 }  // namespace
 
 TextFieldWidget::TextFieldWidget(QWidget* parent) : QLineEdit(parent)
@@ -84,7 +95,7 @@ void TextFieldWidget::Edit(EditCommand command)
         case EditCommand::Undo: undo(); break;
         case EditCommand::Cut: cut(); break;
         case EditCommand::Copy: copy(); break;
-        case EditCommand::Paste: InsertAdmitted(QGuiApplication::clipboard()->text()); break;
+        case EditCommand::Paste: PasteWhole(QGuiApplication::clipboard()->text()); break;
         case EditCommand::Clear: del(); break;
         case EditCommand::SelectAll: selectAll(); break;
     }
@@ -112,7 +123,7 @@ void TextFieldWidget::focusOutEvent(QFocusEvent* event)
 }
 
 // A paste key (Ctrl+V, Shift+Insert) is a command, as the Edit menu's
-// Paste is: it raises no KeyDown of its own, but each pasted character does.
+// Paste is: it raises no KeyDown of its own; the pasted characters do.
 bool TextFieldWidget::TakeKeyPress(QKeyEvent& event)
 {
     const OneBeepScope oneBeep;
@@ -140,55 +151,67 @@ bool TextFieldWidget::OfferKey(const std::string& key)
     return swallowed;
 }
 
-// Each character is offered as if typed; control characters that the handler
-// lets through (tab, backspace) type no text, so they are left out too and
-// need no room. What does not fit is cut off with one beep.
-QString TextFieldWidget::Admitted(const QString& text)
+// Text that comes in one piece goes in whole or not at all: keeping only
+// what the key filter lets in would join the pieces into a number the user
+// never wrote ("2,5" into 25). Each character is offered to KeyDown as if
+// typed; a control character types no text, so none may stand inside.
+std::optional<QString> TextFieldWidget::Whole(const QString& text, qsizetype room)
 {
     const OneBeepScope oneBeep;
-    QString admitted;
-    const qsizetype room = Room();
-    for (const char32_t code : text.toUcs4()) {
-        const QString character = QString::fromUcs4(&code, 1);
-        const bool typesText = QChar::category(code) != QChar::Other_Control;
-        if (typesText && admitted.size() + character.size() > room) {
-            Beep();
-            break;
-        }
-        if (OfferKey(FromQString(character)) || !typesText) continue;
-        admitted += character;
+    const QString whole = TrimmedOfBlanksAndLineEnds(text);
+    const auto refused = [&](char32_t code) {
+        return QChar::category(code) == QChar::Other_Control || OfferKey(FromQString(QString::fromUcs4(&code, 1)));
+    };
+    const QList<uint> codes = whole.toUcs4();
+    if (whole.size() > room || std::any_of(codes.begin(), codes.end(), refused)) {
+        Beep();
+        return std::nullopt;
     }
-    return admitted;
+    return whole;
 }
 
-void TextFieldWidget::InsertAdmitted(const QString& text)
+void TextFieldWidget::PasteWhole(const QString& text)
 {
-    if (isReadOnly()) return;
-    const QString admitted = Admitted(text);
-    if (!admitted.isEmpty()) insert(admitted);
+    if (const auto whole = Whole(text, Room())) insert(*whole);
 }
 
-qsizetype TextFieldWidget::Room() const
+qsizetype TextFieldWidget::Room() const { return RoomLeftBy(text().size() - selectedText().size()); }
+
+qsizetype TextFieldWidget::RoomBesideWholeText() const { return RoomLeftBy(text().size()); }
+
+qsizetype TextFieldWidget::RoomLeftBy(qsizetype kept) const
 {
     if (limit_ <= 0) return std::numeric_limits<qsizetype>::max();
-    return std::max<qsizetype>(0, limit_ - (text().size() - selectedText().size()));
+    return std::max<qsizetype>(0, limit_ - kept);
 }
 
 void TextFieldWidget::contextMenuEvent(QContextMenuEvent* event) { PopUpEditMenu(*this, *this, event->globalPos()); }
 
-// The selection paste of X11.
+// The selection paste of X11 goes in where the middle button is released;
+// its press leaves the caret and the selection alone, so that a refused
+// paste changes nothing.
+void TextFieldWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (!PastesSelection(*event)) {
+        QLineEdit::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
 void TextFieldWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (event->button() != Qt::MiddleButton || !clipboard->supportsSelection()) {
+    if (!PastesSelection(*event)) {
         QLineEdit::mouseReleaseEvent(event);
         return;
     }
-    if (!isReadOnly()) {
-        deselect();
-        InsertAdmitted(clipboard->text(QClipboard::Selection));
-    }
+    if (!isReadOnly()) PutWholeAt(QGuiApplication::clipboard()->text(QClipboard::Selection), event->position());
     event->accept();
+}
+
+bool TextFieldWidget::PastesSelection(const QMouseEvent& event)
+{
+    return event.button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection();
 }
 
 void TextFieldWidget::dropEvent(QDropEvent* event)
@@ -200,11 +223,22 @@ void TextFieldWidget::dropEvent(QDropEvent* event)
     // Ends the drop cursor that QLineEdit shows while dragging over it.
     QDragLeaveEvent leave;
     QLineEdit::dragLeaveEvent(&leave);
-    setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    InsertAdmitted(event->mimeData()->text());
-    // Copied, never moved: the source keeps what was left out here.
+    if (!PutWholeAt(event->mimeData()->text(), event->position())) {
+        event->ignore();
+        return;
+    }
+    // Copied, never moved: the source keeps its text.
     event->setDropAction(Qt::CopyAction);
     event->accept();
+}
+
+bool TextFieldWidget::PutWholeAt(const QString& text, const QPointF& position)
+{
+    const auto whole = Whole(text, RoomBesideWholeText());
+    if (!whole) return false;
+    setCursorPosition(cursorPositionAt(position.toPoint()));
+    insert(*whole);
+    return true;
 }
 
 void TextFieldWidget::inputMethodEvent(QInputMethodEvent* event)
@@ -213,9 +247,10 @@ void TextFieldWidget::inputMethodEvent(QInputMethodEvent* event)
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    QInputMethodEvent admitted(event->preeditString(), event->attributes());
-    admitted.setCommitString(Admitted(event->commitString()), event->replacementStart(), event->replacementLength());
-    QLineEdit::inputMethodEvent(&admitted);
+    QInputMethodEvent whole(event->preeditString(), event->attributes());
+    whole.setCommitString(Whole(event->commitString(), Room()).value_or(QString()), event->replacementStart(),
+                          event->replacementLength());
+    QLineEdit::inputMethodEvent(&whole);
 }
 
 }  // namespace platform

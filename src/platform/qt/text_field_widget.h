@@ -2,8 +2,9 @@
 
 // Internal to the framework: the widget of a TextField. Whatever the user
 // types or pastes is offered to the field's KeyDown first, one character at
-// a time, and LimitText bounds it; a key, paste or drop that loses anything
-// beeps once. Text set by code stands whole.
+// a time, and LimitText bounds it. A refused key beeps; a paste, drop or
+// input-method commit goes in whole or, with one beep, not at all. Text set
+// by code stands whole.
 
 #include "platform/qt/qt_side_guard.h"
 
@@ -33,6 +34,7 @@ protected:
     bool event(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -42,11 +44,20 @@ private:
     bool TakeKeyPress(QKeyEvent& event);
     // The KeyDown handler's answer: true swallows the key.
     bool OfferKey(const std::string& key);
-    // What of `text` the KeyDown handler lets in and the limit leaves room for.
-    QString Admitted(const QString& text);
-    void InsertAdmitted(const QString& text);
-    // How many more characters the user may put in, replacing the selection.
+    // `text` trimmed of blanks and line ends, when KeyDown lets in every
+    // character of it and `room` holds them all; else none, with one beep.
+    std::optional<QString> Whole(const QString& text, qsizetype room);
+    // In place of the selection, as the Edit menu's Paste and Ctrl+V put it.
+    void PasteWhole(const QString& text);
+    // At a point of the field, beside the whole text, as a drop or the
+    // middle button puts it; false when refused.
+    bool PutWholeAt(const QString& text, const QPointF& position);
+    static bool PastesSelection(const QMouseEvent& event);
+    // How many more characters the user may put in: in place of the
+    // selection, or beside the whole text.
     qsizetype Room() const;
+    qsizetype RoomBesideWholeText() const;
+    qsizetype RoomLeftBy(qsizetype kept) const;
 
     qsizetype limit_ = 0;
 };

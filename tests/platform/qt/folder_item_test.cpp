@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/exceptions.h"
 #include "platform/picture.h"
@@ -92,18 +95,23 @@ TEST_F(FolderItemTest, ExistsOnlyForWhatIsThere)
     EXPECT_FALSE(FolderItem((folder_.Path() / "gone.txt").string()).Exists());
 }
 
-TEST_F(FolderItemTest, OpenAsPictureReadsAPng)
+// Under any folder name: one that is not UTF-8 (Latin-1 "café") too.
+TEST_F(FolderItemTest, OpenAsPictureReadsAPngUnderAnyFolderName)
 {
     QImage drawn(7, 5, QImage::Format_RGB32);
     drawn.fill(QColor(0x99, 0x00, 0x00));
-    const fs::path file = folder_.Path() / "red.png";
-    ASSERT_TRUE(drawn.save(QString::fromStdString(file.string()), "PNG"));
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(drawn.save(&buffer, "PNG"));
 
-    const auto picture = FolderItem(file.string()).OpenAsPicture();
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->Width(), 7);
-    EXPECT_EQ(picture->Height(), 5);
-    EXPECT_EQ(platform::ImageOf(*picture).pixelColor(3, 2), QColor(0x99, 0x00, 0x00));
+    for (const char* folder : {"plain", "B\xc3\xbcro \xc3\x84", "caf\xe9"}) {
+        const fs::path file = folder_.WriteFile(fs::path(folder) / "red.png", std::string_view(png.data(), png.size()));
+        const auto picture = FolderItem(file.string()).OpenAsPicture();
+        ASSERT_NE(picture, nullptr) << folder;
+        EXPECT_EQ(picture->Width(), 7);
+        EXPECT_EQ(picture->Height(), 5);
+        EXPECT_EQ(platform::ImageOf(*picture).pixelColor(3, 2), QColor(0x99, 0x00, 0x00)) << folder;
+    }
 }
 
 TEST_F(FolderItemTest, OpenAsPictureIsNoneForWhatIsNoPicture)

@@ -109,7 +109,9 @@ TEST_F(TextFieldTest, LimitTextBoundsTypingButNotTextSetByCode)
     EXPECT_EQ(field.Text(), "9") << "typing over a selection replaces it";
 }
 
-TEST_F(TextFieldTest, PasteKeepsOnlyWhatTheKeyFilterLetsInAndHoldsTheLimit)
+// A paste goes in whole or not at all: keeping what the filter lets in would
+// make another number of it. Blanks and line ends around it are trimmed.
+TEST_F(TextFieldTest, PasteGoesInWholeTrimmedOrNotAtAllWithOneBeep)
 {
     const struct {
         const char* clipboard;
@@ -117,13 +119,16 @@ TEST_F(TextFieldTest, PasteKeepsOnlyWhatTheKeyFilterLetsInAndHoldsTheLimit)
         std::string text;
         int beeps;
     } cases[] = {
-        {"1a2.b3", "", "12.3", 1},
-        {"1\t2\b3", "", "123", 0},  // tab and backspace pass the filter but type nothing
-        {"12345\t", "", "12345", 0},  // a tab needs no room
-        {"abc", "7", "7", 1},
-        {"1234567", "", "12345", 1},
-        {"x9999", "12", "12999", 1},
-        {"", "12", "12", 0},
+        {"9x", "", "", 1},
+        {"1 2", "", "", 1},   // only the ends are trimmed
+        {"1\t2", "", "", 1},  // a tab passes the filter but types no text
+        {"1\b2", "", "", 1},
+        {" \t0.25\r\n", "", "0.25", 0},
+        {"\u00a00.25", "", "", 1},  // a no-break space is no blank to trim
+        {"12345", "", "12345", 0},
+        {"999", ".12", ".12", 1},  // six characters with what is there
+        {"99", ".12", ".1299", 0},
+        {"\n", "12", "12", 0},  // nothing left to go in, and nothing refused
     };
     TextField& field = MakeField({{"LimitText", 5}});
     for (const auto& c : cases) {
@@ -135,8 +140,20 @@ TEST_F(TextFieldTest, PasteKeepsOnlyWhatTheKeyFilterLetsInAndHoldsTheLimit)
     }
 }
 
+TEST_F(TextFieldTest, APasteReplacesTheSelectionAndFitsInItsPlace)
+{
+    TextField& field = MakeField({{"LimitText", 5}});
+    field.SetText("12345");
+    LineEditOf(field).setSelection(1, 3);
+    driver::Paste(field, "678");
+    EXPECT_EQ(field.Text(), "16785");
+    EXPECT_EQ(beeps(), 0);
+}
+
 // The roads by which text other than a typed key comes into a field; each
-// puts `text` in, the clipboard already holding it.
+// puts `text` in, the clipboard already holding it. The middle button's road
+// needs the X selection, which offscreen Qt lacks: the end-to-end tests take
+// it.
 struct Road {
     const char* name;
     std::function<void(QLineEdit&, TextField&, const QString& text)> put;
@@ -174,53 +191,65 @@ const Road kRoads[] = {
      }},
 };
 
-TEST_F(TextFieldTest, EveryRoadInForTextTakesItThroughTheKeyFilter)
-{
-    TextField& field = MakeField({{"LimitText", 5}});
-    QLineEdit& edit = LineEditOf(field);
-    for (const Road& road : kRoads) {
-        field.SetText("");
-        field.SetFocus();
-        QGuiApplication::clipboard()->setText("4a5");
-        keys.clear();
-        changes.clear();
-        const int beepsBefore = beeps();
-        road.put(edit, field, "4a5");
-        EXPECT_EQ(field.Text(), "45") << road.name;
-        EXPECT_EQ(changes, std::vector<std::string>{"45"}) << road.name << ": one edit";
-        EXPECT_EQ(beeps() - beepsBefore, 1) << road.name;
-    }
-    edit.undo();
-    EXPECT_EQ(field.Text(), "") << "a paste is undone whole";
-}
-
-// One paste, drop or commit is one action of the user's, and one beep tells
-// that something of it was refused, whether by the filter or by the limit.
-TEST_F(TextFieldTest, EveryRoadInRingsTheBellOnceHoweverMuchItLeavesOut)
+// One paste, drop or commit is one action of the user's: refused, whether by
+// the filter or by the limit, it leaves the text, the caret and the selection
+// as they were, with one beep.
+TEST_F(TextFieldTest, EveryRoadInRefusesTextWholeAndKeepsTheCaretAndSelection)
 {
     const struct {
         QString text;
         std::string before;
-        std::string after;
-    } cases[] = {
-        {QString(10240, 'x'), "", ""},
-        {"0.0725", "", "0.072"},
-        {"x1y2z3", "", "123"},
-        {"11", "1111", "11111"},  // wherever the drop lands
+    } refusals[] = {
+        {"4a5", "12"},
+        {QString(10240, 'x'), "12"},
+        {"0.0725", "12"},
+        {"11", "11111"},
     };
     TextField& field = MakeField({{"LimitText", 5}});
+    QLineEdit& edit = LineEditOf(field);
     for (const Road& road : kRoads) {
-        for (const auto& c : cases) {
+        for (const auto& c : refusals) {
             field.SetText(c.before);
             field.SetFocus();
-            LineEditOf(field).end(false);
+            edit.setSelection(1, 1);
             QGuiApplication::clipboard()->setText(c.text);
+            changes.clear();
             const int beepsBefore = beeps();
-            road.put(LineEditOf(field), field, c.text);
-            EXPECT_EQ(field.Text(), c.after) << road.name << ", " << c.text.left(8).toStdString();
-            EXPECT_EQ(beeps() - beepsBefore, 1) << road.name << ", " << c.text.left(8).toStdString();
+            road.put(edit, field, c.text);
+            const std::string where = std::string(road.name) + ", " + c.text.left(8).toStdString();
+            EXPECT_EQ(field.Text(), c.before) << where;
+            EXPECT_EQ(beeps() - beepsBefore, 1) << where;
+            EXPECT_TRUE(changes.empty()) << where;
+            EXPECT_EQ(edit.selectionStart(), 1) << where;
+            EXPECT_EQ(edit.selectedText().size(), 1) << where;
+            EXPECT_EQ(edit.cursorPosition(), 2) << where;
         }
     }
+}
+
+TEST_F(TextFieldTest, EveryRoadInTakesTrimmedTextWholeAsOneEdit)
+{
+    TextField& field = MakeField({{"LimitText", 5}});
+    for (const Road& road : kRoads) {
+        field.SetText("");
+        field.SetFocus();
+        QGuiApplication::clipboard()->setText(" 4.5\r\n");
+        changes.clear();
+        const int beepsBefore = beeps();
+        road.put(LineEditOf(field), field, " 4.5\r\n");
+        EXPECT_EQ(field.Text(), "4.5") << road.name;
+        EXPECT_EQ(changes, std::vector<std::string>{"4.5"}) << road.name << ": one edit";
+        EXPECT_EQ(beeps() - beepsBefore, 0) << road.name;
+    }
+}
+
+TEST_F(TextFieldTest, APasteIsUndoneWhole)
+{
+    TextField& field = MakeField({{"LimitText", 5}});
+    driver::Paste(field, "0.25");
+    ASSERT_EQ(field.Text(), "0.25");
+    LineEditOf(field).undo();
+    EXPECT_EQ(field.Text(), "");
 }
 
 // As tabbing into a field does: what the user types next replaces the text.

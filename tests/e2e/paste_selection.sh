@@ -1,0 +1,43 @@
+# The X selection pasted with the middle button goes into a number field
+# whole, trimmed of blanks and line ends, or not at all: "2,5" leaves the
+# ratio empty, so "Calculate" asks for it instead of computing with 25;
+# " 2.5" and a line end then give .5172 for a pretest of .3.
+source "$(dirname "$0")/lib.sh" "$@"
+start_display
+install_bundle
+start_noverra
+
+read -r _ calculator < <(wait_for map Noverra 15 "$calculator_size")
+top=$(menu_bar_height "$calculator" 480)
+xdotool windowfocus --sync "$calculator"
+xdotool type --delay 50 ".3"
+
+# xclip keeps serving the selection in the background until the next owner
+# takes it; its output must not hold the test's open. Both sides of the
+# comparison lose their trailing line ends.
+select_text() {
+  printf '%s' "$1" | xclip -selection primary >/dev/null 2>&1
+  selection_holds() { [ "$(xclip -o -selection primary 2>/dev/null)" = "$(printf '%s' "$1")" ]; }
+  retry_for 2000 selection_holds "$1" || fail "the X selection never held '$1'"
+}
+paste_into_ratio() { xdotool mousemove --window "$calculator" 320 $((top + 277)) click 2; }
+calculate() { click_at "$calculator" 90 $((top + 440)); }
+box_shown() { [ "$(mapped_windows | wc -l)" -ge 2 ]; }
+box_gone() { [ "$(mapped_windows | wc -l)" -eq 1 ]; }
+
+select_text "2,5"
+paste_into_ratio
+calculate
+retry_for 2000 box_shown || fail "no message box: the paste of '2,5' went into the ratio field"
+xdotool key Return
+retry_for 2000 box_gone || fail "the message box stayed"
+
+select_text $' 2.5\n'
+paste_into_ratio
+calculate
+click_at "$calculator" 487 $((top + 278))   # the result field
+xdotool key ctrl+a ctrl+c
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+clipboard_holds() { [ "$(clipboard)" = "$1" ]; }
+retry_for 2000 clipboard_holds .5172 || fail "the result is '$(clipboard)', not .5172"
+echo "PASS: '2,5' refused whole, ' 2.5' and a line end taken as 2.5, result .5172"
