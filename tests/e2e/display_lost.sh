@@ -7,7 +7,7 @@ install_bundle
 start_noverra
 
 read -r _ calculator < <(wait_for map Noverra 15 "$calculator_size")
-xdotool windowfocus --sync "$calculator"
+focus_window "$calculator" "the calculator"
 xdotool type --delay 50 ".25"
 top=$(menu_bar_height "$calculator" 480)
 click_at "$calculator" 90 $((top + 440))   # Calculate, without a likelihood ratio
