@@ -248,7 +248,9 @@ void RuntimeBackgroundTask()
 int32_t Ticks()
 {
     if (const auto& clock = seams::Clock()) return clock();
-    return TicksIn(Elapsed());
+    const int32_t ticks = TicksIn(Elapsed());
+    if (const auto& watch = seams::ClockWatch()) return watch(ticks);
+    return ticks;
 }
 
 void FinalizeFramework()
