@@ -7,8 +7,14 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
+#include <QMenu>
 #include <QTimer>
 #include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,6 +87,69 @@ TEST_F(WatchdogTest, FirstDismissesTheBoxThenEndsTheLoopItWasOpenedIn)
     EXPECT_TRUE(AreReports(FailuresOf([] { platform::RuntimeRun(); }),
                            {": the message box \"Opened in the loop\" was never dismissed",
                             ": the event loop never ended"}));
+}
+
+TEST_F(WatchdogTest, FirstClosesTheMenuThenEndsTheLoopItWasOpenedIn)
+{
+    QMenu menu;
+    menu.addAction("Nobody chooses this");
+    QTimer::singleShot(0, [&] { menu.exec(QPoint(10, 10)); });
+    EXPECT_TRUE(AreReports(FailuresOf([] { platform::RuntimeRun(); }),
+                           {": the context menu was never closed (the watchdog closed it)",
+                            ": the event loop never ended (the watchdog ended it)"}));
+}
+
+// Whether standard error holds exactly one report, and that it says the
+// watchdog cannot end the loop.
+class SaysOnceItCannotEndTheLoop : public testing::MatcherInterface<const std::string&> {
+public:
+    bool MatchAndExplain(const std::string& output, testing::MatchResultListener*) const override
+    {
+        const auto first = output.find(kReported);
+        return first != std::string::npos && output.find(kReported, first + 1) == std::string::npos &&
+               output.find("an event loop that the watchdog cannot end", first) != std::string::npos;
+    }
+    void DescribeTo(std::ostream* out) const override
+    {
+        *out << "one report, that the watchdog cannot end the event loop";
+    }
+
+    static constexpr const char* kReported = "Reported: ";
+};
+
+// A loop the watchdog has no way to end would hang the test until CTest's
+// limit: the watchdog says so, once, and ends the test program.
+TEST_F(WatchdogTest, EndsTheTestProgramBlockedInALoopItCannotEndAndSaysSoOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // Qt runs threads of its own
+    const auto nestedLoop = [] {
+        QEventLoop loop;
+        loop.exec();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> blocked;
+    };
+    const Case cases[] = {
+        {"in the test", nestedLoop},
+        {"nested in the runtime's", [&] {
+             QTimer::singleShot(0, nestedLoop);
+             platform::RuntimeRun();
+         }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EXIT(
+            {
+                setWatchdogLimit(1h);  // the fixture's stays quiet; this one writes to standard error
+                QTimer::singleShot(5s, [] { std::_Exit(2); });  // should the watchdog never end it
+                const platform::test_driver::Watchdog watchdog(100ms, [](const std::string& report) {
+                    std::cerr << SaysOnceItCannotEndTheLoop::kReported << report << std::endl;
+                });
+                c.blocked();
+            },
+            testing::ExitedWithCode(1), testing::MakeMatcher(new SaysOnceItCannotEndTheLoop))
+            << "a loop " << c.name;
+    }
 }
 
 TEST_F(WatchdogTest, WakesAndStopsTheTestsOwnLoopAndSaysWhatItWaitedFor)
