@@ -21,6 +21,9 @@ namespace {
 
 // Once it has bitten: time enough for what it ended to unwind.
 constexpr std::chrono::seconds kAgain{1};
+// A test still running this long after the first bite is stuck where the
+// watchdog cannot reach, as in a loop of the program's that never ends.
+constexpr std::chrono::milliseconds kGrace{5000};
 
 std::string Quoted(const QString& text)
 {
@@ -64,6 +67,7 @@ struct Watchdog::State {
     std::string named;
     bool fired = false;
     QElapsedTimer since;
+    QElapsedTimer sinceFirstBite;
     QTimer timer;
 
     void Bite();
@@ -75,8 +79,15 @@ void Watchdog::State::Bite()
 {
     const bool first = !fired;
     fired = true;
+    if (first) sinceFirstBite.start();
     timer.start(kAgain);
     const std::string prefix = "Watchdog, after " + Seconds(since.elapsed()) + ": ";
+
+    if (sinceFirstBite.elapsed() >= kGrace.count()) {
+        report(prefix + "the test still ran " + Seconds(kGrace.count()) +
+               " after the watchdog first bit; the test program ends here");
+        EndTestProgram();
+    }
 
     if (QWidget* popup = QApplication::activePopupWidget()) {
         report(prefix + DescribePopup(*popup) + " was never closed (the watchdog closed it)");

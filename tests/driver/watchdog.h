@@ -18,8 +18,10 @@
 //    Name(), or that the test still ran; its Qt timer has woken a wait for
 //    events, and the loop stops on Fired().
 // It bites again every second while the test still runs, and reports each
-// pop-up, box or loop it ends. It runs in the thread's event processing, so
-// a test that processes no events is left to CTest's time limit.
+// pop-up, box or loop it ends. Should the test still run 5 s after the first
+// bite (a loop of the program's that never ends), it says so and ends the
+// test program. It runs in the thread's event processing, so a test that
+// processes no events is left to CTest's time limit.
 // Free of Qt: program-side tests see it through support/runtime_fixture.h.
 
 #include <chrono>

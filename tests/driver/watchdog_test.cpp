@@ -15,7 +15,9 @@
 #include <functional>
 #include <iostream>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -99,56 +101,75 @@ TEST_F(WatchdogTest, FirstClosesTheMenuThenEndsTheLoopItWasOpenedIn)
                             ": the event loop never ended (the watchdog ended it)"}));
 }
 
-// Whether standard error holds exactly one report, and that it says the
-// watchdog cannot end the loop.
-class SaysOnceItCannotEndTheLoop : public testing::MatcherInterface<const std::string&> {
+// Whether the lines on standard error that begin with kReported are the
+// watchdog's reports of `whats`, in order.
+class ReportsOnStandardError : public testing::MatcherInterface<const std::string&> {
 public:
+    static constexpr const char* kReported = "Reported: ";
+
+    explicit ReportsOnStandardError(std::vector<std::string> whats) : whats_(std::move(whats)) {}
+
     bool MatchAndExplain(const std::string& output, testing::MatchResultListener*) const override
     {
-        const auto first = output.find(kReported);
-        return first != std::string::npos && output.find(kReported, first + 1) == std::string::npos &&
-               output.find("an event loop that the watchdog cannot end", first) != std::string::npos;
+        std::vector<std::string> reports;
+        std::istringstream lines(output);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with(kReported)) reports.push_back(line);
+        }
+        return AreReports(reports, whats_);
     }
     void DescribeTo(std::ostream* out) const override
     {
-        *out << "one report, that the watchdog cannot end the event loop";
+        *out << "the reports of:";
+        for (const auto& what : whats_) *out << "\n  " << what;
     }
 
-    static constexpr const char* kReported = "Reported: ";
+private:
+    std::vector<std::string> whats_;
 };
 
-// A loop the watchdog has no way to end would hang the test until CTest's
+// Where the watchdog cannot bring the test out, it would hang until CTest's
 // limit: the watchdog says so, once, and ends the test program.
-TEST_F(WatchdogTest, EndsTheTestProgramBlockedInALoopItCannotEndAndSaysSoOnce)
+TEST_F(WatchdogTest, EndsTheTestProgramWhereItCannotBringTheTestOutAndSaysSoOnce)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");  // Qt runs threads of its own
     const auto nestedLoop = [] {
         QEventLoop loop;
         loop.exec();
     };
+    const std::string cannotEnd = ": the test is blocked in an event loop that the watchdog cannot end";
     struct Case {
         const char* name;
         std::function<void()> blocked;
+        std::vector<std::string> reports;
     };
     const Case cases[] = {
-        {"in the test", nestedLoop},
-        {"nested in the runtime's", [&] {
+        {"a QEventLoop::exec in the test", nestedLoop, {cannotEnd}},
+        {"a QEventLoop::exec nested in the runtime's loop",
+         [&] {
              QTimer::singleShot(0, nestedLoop);
              platform::RuntimeRun();
-         }},
+         },
+         {cannotEnd}},
+        {"a loop of the program's that never looks at the watchdog",
+         [] {
+             platform::seams::SetClock({});  // the task sleeps until the next tick
+             for (;;) platform::RuntimeBackgroundTask();
+         },
+         {": the test never ended", ": the test still ran 5.0 s after the watchdog first bit"}},
     };
     for (const Case& c : cases) {
         EXPECT_EXIT(
             {
                 setWatchdogLimit(1h);  // the fixture's stays quiet; this one writes to standard error
-                QTimer::singleShot(5s, [] { std::_Exit(2); });  // should the watchdog never end it
+                QTimer::singleShot(10s, [] { std::_Exit(2); });  // should the watchdog never end it
                 const platform::test_driver::Watchdog watchdog(100ms, [](const std::string& report) {
-                    std::cerr << SaysOnceItCannotEndTheLoop::kReported << report << std::endl;
+                    std::cerr << ReportsOnStandardError::kReported << report << std::endl;
                 });
                 c.blocked();
             },
-            testing::ExitedWithCode(1), testing::MakeMatcher(new SaysOnceItCannotEndTheLoop))
-            << "a loop " << c.name;
+            testing::ExitedWithCode(1), testing::MakeMatcher(new ReportsOnStandardError(c.reports)))
+            << c.name;
     }
 }
 
