@@ -63,7 +63,8 @@ std::uint64_t Steps()
 
 // The time of the whole test, the session and the shrinking of a failing
 // sequence together: CI's 10,000 steps take some seconds, under the
-// sanitizers too, and a hang fails within 40.
+// sanitizers too, and a hang fails within 40 s (45 where the watchdog cannot
+// bring the step out: it then ends the test program).
 Clock::duration Budget()
 {
     return std::chrono::seconds(30) + static_cast<std::int64_t>(Steps()) * std::chrono::milliseconds(1);
