@@ -10,6 +10,7 @@ namespace {
 
 struct Seams {
     std::function<int32_t()> clock;  // empty: the real clock
+    std::function<int32_t(int32_t)> clockWatch;
     std::function<void()> bell = RingBell;
     std::function<void(const std::string&)> presenter = ShowMessageBox;
     std::function<void(int32_t)> quitSink = EndEventLoop;
@@ -33,6 +34,7 @@ void SetOrRestore(Function& seam, Function replacement, const Function& fallback
 }  // namespace
 
 void SetClock(std::function<int32_t()> ticks) { State().clock = std::move(ticks); }
+void SetClockWatch(std::function<int32_t(int32_t ticks)> watch) { State().clockWatch = std::move(watch); }
 void SetBell(std::function<void()> bell) { SetOrRestore(State().bell, std::move(bell), Seams{}.bell); }
 void SetMessagePresenter(std::function<void(const std::string& text)> presenter)
 {
@@ -52,6 +54,7 @@ void SetSpellingDictionaries(std::string folder, std::string locale)
 void Reset() { State() = Seams{}; }
 
 const std::function<int32_t()>& Clock() { return State().clock; }
+const std::function<int32_t(int32_t)>& ClockWatch() { return State().clockWatch; }
 const std::function<void()>& Bell() { return State().bell; }
 const std::function<void(const std::string&)>& MessagePresenter() { return State().presenter; }
 const std::function<void(int32_t)>& QuitSink() { return State().quitSink; }

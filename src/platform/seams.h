@@ -11,6 +11,11 @@ namespace platform::seams {
 // The clock behind Ticks. While a clock is set, RuntimeBackgroundTask only
 // processes pending events and never sleeps.
 void SetClock(std::function<int32_t()> ticks);
+// Sees every reading of the real clock behind Ticks and gives what Ticks
+// returns: a test counts the readings, or lets the ticks run faster. Unlike
+// with SetClock, RuntimeBackgroundTask still sleeps until the real next tick,
+// so a test can tell a wait that sleeps from one that spins.
+void SetClockWatch(std::function<int32_t(int32_t ticks)> watch);
 // The bell behind Beep.
 void SetBell(std::function<void()> bell);
 // The presenter behind MsgBox and the unhandled-exception report; the default

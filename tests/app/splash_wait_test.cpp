@@ -98,4 +98,29 @@ TEST_F(SplashWaitTest, EndsAtTheFirstReadingPastTheThirdSecondWhenNoneFallsOnIt)
     EXPECT_EQ(passes(), 26) << "the reading 362 is the first at or past 360";
 }
 
+// On the real clock the wait sleeps between its readings of the tick counter,
+// until the next tick: it reads the counter about once a tick, where a busy
+// poll reads it many thousand times. The watch lets the ticks run ten times
+// as fast, so the wait takes some 0.3 s of real ticks.
+TEST_F(SplashWaitTest, ReadsTheRealClockAFewTimesATickNotInABusyPoll)
+{
+    constexpr std::int32_t kFaster = 10;
+    // A wake-up a little early costs a second reading, and an odd event one more.
+    constexpr int kAtMostPerTick = 4;
+    platform::seams::SetClock({});
+    int reads = 0;
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+    platform::seams::SetClockWatch([&](std::int32_t ticks) {
+        if (reads++ == 0) first = ticks;
+        last = ticks;
+        return ticks * kFaster;
+    });
+    app::WaitForSplash();
+    const int ticks = last - first + 1;
+    EXPECT_LE(reads, kAtMostPerTick * ticks)
+        << "WaitForSplash read the tick counter " << reads << " times in " << ticks
+        << " real ticks: a busy poll, not a sleep until the next tick";
+}
+
 }  // namespace

@@ -4,17 +4,24 @@
 // when its time is up, the watchdog reports what never happened and brings
 // the test out of what it is blocked in, so that a broken test fails at once
 // instead of hanging until CTest kills it:
-//  - an open modal box: "the message box "…" was never dismissed"; it
+//  - an open pop-up: "the context menu was never closed"; it closes the
+//    pop-up, which ends a menu's own event loop (QMenu::exec);
+//  - else an open modal box: "the message box "…" was never dismissed"; it
 //    dismisses the box, which ends the box's own event loop;
-//  - else a running event loop (RuntimeRun's): "the event loop never ended";
-//    it ends the loop;
+//  - else the runtime's event loop (RuntimeRun's): "the event loop never
+//    ended"; it ends the loop;
+//  - else another event loop, which it has no way to end (a QEventLoop::exec
+//    of the test's, or one nested in the runtime's): it says so, once, and
+//    ends the test program, the failure written out;
 //  - else the test's own loop (one that calls RuntimeBackgroundTask or
 //    processes events until something happens): what the test named with
 //    Name(), or that the test still ran; its Qt timer has woken a wait for
 //    events, and the loop stops on Fired().
 // It bites again every second while the test still runs, and reports each
-// box or loop it ends. It runs in the thread's event processing, so a test
-// that processes no events is left to CTest's time limit.
+// pop-up, box or loop it ends. Should the test still run 5 s after the first
+// bite (a loop of the program's that never ends), it says so and ends the
+// test program. It runs in the thread's event processing, so a test that
+// processes no events is left to CTest's time limit.
 // Free of Qt: program-side tests see it through support/runtime_fixture.h.
 
 #include <chrono>

@@ -80,6 +80,11 @@ window_on_screen() {
   return 1
 }
 
+# Whether window $1 is the one the window manager shows as active.
+is_active() {
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$(($1))" ]
+}
+
 # The window's state as the window manager keeps it: Normal or Iconic.
 wm_state() {
   xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/^[[:space:]]*window state: //p'
@@ -131,6 +136,16 @@ mapped_windows() {
   awk '{ state[$3] = $2 } END { for (id in state) if (state[id] == "map") print id }' "$work/events"
 }
 
+# How many window events the watcher has seen: a mark for mapped_after.
+events_seen() {
+  wc -l <"$work/events"
+}
+
+# Whether a window came on screen after the first $1 window events.
+mapped_after() {
+  tail -n "+$(($1 + 1))" "$work/events" | grep -q '^[0-9]* map '
+}
+
 # Waits up to $1 milliseconds until no window is on screen; false if one
 # still is.
 wait_until_none_mapped() {
@@ -164,6 +179,19 @@ wait_for_exit() {
 
 noverra_ended() {
   ! kill -0 "$noverra_pid" 2>/dev/null
+}
+
+# Gives window $1 the keyboard focus; $2 names the window should it never
+# get it.
+focus_window() {
+  xdotool windowfocus "$1" 2>/dev/null || fail "$2 never got the keyboard focus: the window is gone"
+  retry_for 5000 has_focus "$1" || fail "$2 never got the keyboard focus"
+}
+
+# Window ids are compared as numbers: the watcher prints them in hex,
+# xdotool in decimal.
+has_focus() {
+  [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$(($1))" ]
 }
 
 # Clicks at a point of a window, counted from its top-left corner.

@@ -14,6 +14,7 @@ expect_refusal() {
     [ "$display" = unset ] || export DISPLAY=$display
     exec timeout 20 "$work/bundle/bin/noverra"
   ) >"$work/stdout" 2>"$work/noverra.log" || status=$?
+  [ "$status" != 124 ] || fail "Noverra did not end within 20 s with DISPLAY '${display}'"
   [ "$status" = 1 ] || fail "exit status $status with DISPLAY '${display}'"
   [ ! -s "$work/stdout" ] || fail "printed on standard output: $(cat "$work/stdout")"
   [ "$(cat "$work/noverra.log")" = "$expected" ] || fail "standard error is not just: $expected"

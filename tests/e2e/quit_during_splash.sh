@@ -10,7 +10,7 @@ read -r about_shown about < <(wait_for map Noverra 10 "$about_size")
 about_seen=${EPOCHREALTIME/./}
 click_at "$about" 50 50
 read -r _ calculator < <(wait_for map Noverra 10 "$calculator_size")
-xdotool windowfocus --sync "$calculator"
+focus_window "$calculator" "the calculator"
 xdotool key ctrl+q
 expect_quit_during_splash "$about_seen"
 

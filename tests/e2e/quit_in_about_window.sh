@@ -9,7 +9,7 @@ start_noverra
 
 read -r _ about < <(wait_for map Noverra 10 "$about_size")
 about_seen=${EPOCHREALTIME/./}
-xdotool windowfocus --sync "$about"
+focus_window "$about" "the about window"
 xdotool key ctrl+q
 expect_quit_during_splash "$about_seen"
 

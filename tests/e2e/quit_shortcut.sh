@@ -6,7 +6,7 @@ install_bundle
 export WAYLAND_DISPLAY=wayland-0
 start_noverra
 read -r _ calculator < <(wait_for map Noverra 15 "$calculator_size")
-xdotool windowfocus --sync "$calculator"
+focus_window "$calculator" "the calculator"
 xdotool key ctrl+q
 wait_for_exit
 [ "$exit_status" = 0 ] || fail "exit status $exit_status after Ctrl+Q"

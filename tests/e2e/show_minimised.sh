@@ -13,17 +13,18 @@ help_button() { click_at "$calculator" 530 $((top + 440)); }
 
 help_button
 help=$(find_window Info '550x[0-9]+')
-xdotool windowminimize --sync "$help"
+xdotool windowminimize "$help"
 wait_for_state "$help" Iconic || fail "the help window did not minimise: $(wm_state "$help")"
 help_button
 wait_for_state "$help" Normal || fail "\"?\" left the minimised help window $(wm_state "$help")"
-[ "$(xdotool getactivewindow)" = "$help" ] || fail "the help window came back, but not in front"
+retry_for 2000 is_active "$help" || fail "the help window came back, but not in front"
 
-xdotool windowminimize --sync "$calculator"
+xdotool windowminimize "$calculator"
 wait_for_state "$calculator" Iconic || fail "the calculator did not minimise: $(wm_state "$calculator")"
+seen=$(events_seen)
 click_at "$help" 107 $(($(menu_bar_height "$help" 480) / 2))   # the Window menu
-sleep 0.3
+retry_for 2000 mapped_after "$seen" || fail "the Window menu did not open"
 click_at "$help" 120 $(($(menu_bar_height "$help" 480) + 12))  # Control, its first item
 wait_for_state "$calculator" Normal || fail "Window > Control left the minimised calculator $(wm_state "$calculator")"
-[ "$(xdotool getactivewindow)" = "$calculator" ] || fail "the calculator came back, but not in front"
+retry_for 2000 is_active "$calculator" || fail "the calculator came back, but not in front"
 echo "PASS: \"?\" and Window > Control brought back minimised windows in front"

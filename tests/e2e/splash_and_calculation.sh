@@ -15,7 +15,7 @@ splash_ms=$((about_hidden - about_shown))
 [ "$splash_ms" -gt 2000 ] && [ "$splash_ms" -le 3100 ] || fail "the about window stayed ${splash_ms} ms"
 [ "$calculator_shown" -ge "$about_hidden" ] || fail "the calculator came before the splash ended"
 
-xdotool windowfocus --sync "$calculator"
+focus_window "$calculator" "the calculator"
 xdotool type --delay 50 ".25"
 xdotool key Tab
 xdotool type --delay 50 "3"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/exceptions.h"
+#include "support/record_value_printer.h"
 
 namespace resources {
 namespace {

@@ -17,6 +17,7 @@
 #include "resources/help_text.h"
 #include "resources/record_table.h"
 #include "resources/window_records.h"
+#include "support/record_value_printer.h"
 
 namespace resources {
 namespace {

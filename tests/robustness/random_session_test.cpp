@@ -30,10 +30,12 @@ namespace {
 
 using robustness::Step;
 
+using Clock = std::chrono::steady_clock;
+
 constexpr std::uint64_t kDefaultSeed = 2718281828;
 constexpr std::uint64_t kDefaultSteps = 10'000;
-// Enough for a tail of some hundred steps to shrink to its core.
-constexpr std::size_t kMaxShrinkReplays = 2'000;
+// Shrinking stops this long before the time is up, to replay what it found.
+constexpr auto kLastReplay = std::chrono::seconds(10);
 
 // The whole number in the environment variable, or `fallback` when it is unset.
 std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback)
@@ -51,6 +53,7 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback)
 struct SessionFailure {
     std::size_t step;  // counted from 1
     std::string what;
+    bool hung = false;  // the watchdog stopped the step
 };
 
 std::uint64_t Steps()
@@ -58,29 +61,42 @@ std::uint64_t Steps()
     return FromEnvironment("NOVERRA_RANDOM_STEPS", kDefaultSteps);
 }
 
+// The time of the whole test, the session and the shrinking of a failing
+// sequence together: CI's 10,000 steps take some seconds, under the
+// sanitizers too, and a hang fails within 40 s (45 where the watchdog cannot
+// bring the step out: it then ends the test program).
+Clock::duration Budget()
+{
+    return std::chrono::seconds(30) + static_cast<std::int64_t>(Steps()) * std::chrono::milliseconds(1);
+}
+
 class RandomSessionTest : public AppFixture {
 protected:
-    // The session takes its time, the longer the more steps: its watchdog
-    // allows a minute and some milliseconds a step (CI's 10,000 take some
-    // seconds), again for each replay of a failing sequence.
+    // The watchdog bites when the budget is spent, whichever replay runs then.
     void SetUp() override
     {
         AppFixture::SetUp();
-        const auto steps = static_cast<std::int64_t>(Steps());
-        setWatchdogLimit(std::chrono::minutes(1) + steps * std::chrono::milliseconds(5));
+        setWatchdogLimit(std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now()));
     }
 
     // Takes `count` steps from `next` on the started program, up to the first
-    // one after which a check fails.
+    // one after which a check fails or that the watchdog had to stop. A
+    // failure the watchdog reports names the step it came in.
     template <class NextStep>
     std::optional<SessionFailure> Run(std::uint64_t count, NextStep next)
     {
         robustness::CalculatorSession session(Recorded());
         for (std::uint64_t i = 0; i < count; ++i) {
-            if (auto failure = session.Take(next())) return SessionFailure{i + 1, *failure};
+            const Step step = next();
+            SCOPED_TRACE("step " + std::to_string(i + 1) + ": " + robustness::Describe(step));
+            const auto failure = session.Take(step);
+            if (watchdogFired()) return SessionFailure{i + 1, "it did not end in the time of the test", true};
+            if (failure) return SessionFailure{i + 1, *failure};
         }
         return std::nullopt;
     }
+
+    bool TimeToShrink() const { return Clock::now() < deadline_ - kLastReplay; }
 
     std::optional<SessionFailure> RunFromFreshStart(const std::vector<Step>& steps)
     {
@@ -96,6 +112,9 @@ protected:
                 [this]() -> const std::vector<std::string>& { return messages(); },
                 [this]() -> const std::vector<std::int32_t>& { return quitCodes(); }};
     }
+
+private:
+    const Clock::time_point deadline_ = Clock::now() + Budget();
 };
 
 std::string Listing(const std::vector<Step>& steps)
@@ -119,17 +138,25 @@ TEST_F(RandomSessionTest, NoStepOfALongRandomSessionBreaksTheCalculator)
 
     // The seed gives the same steps again, so none had to be kept.
     const std::vector<Step> failing = robustness::StepGenerator(seed).Take(failure->step);
+    const std::string found = "Seed " + std::to_string(seed) + ": step " + std::to_string(failure->step) + " of " +
+                              std::to_string(count) + " (" + robustness::Describe(failing.back()) + ") failed: " +
+                              failure->what + "\nReplay: NOVERRA_RANDOM_SEED=" + std::to_string(seed) +
+                              " NOVERRA_RANDOM_STEPS=" + std::to_string(failure->step) + "\n";
+    if (failure->hung) {
+        ADD_FAILURE() << found << "No time is left to shrink it.";
+        return;
+    }
     robustness::SequenceShrinker<Step> shrinker(
-        [this](const std::vector<Step>& candidate) { return RunFromFreshStart(candidate).has_value(); },
-        kMaxShrinkReplays);
+        [this](const std::vector<Step>& candidate) {
+            const auto replayed = RunFromFreshStart(candidate);
+            return replayed && !replayed->hung;
+        },
+        [this] { return TimeToShrink(); });
     const std::vector<Step> shortest = shrinker.Shrink(failing);
     const auto shortestFailure = RunFromFreshStart(shortest);
 
-    ADD_FAILURE() << "Seed " << seed << ": step " << failure->step << " of " << count << " ("
-                  << robustness::Describe(failing.back()) << ") failed: " << failure->what << "\n"
-                  << "Replay: NOVERRA_RANDOM_SEED=" << seed << " NOVERRA_RANDOM_STEPS=" << failure->step << "\n"
-                  << "Shortest failing sequence found from a fresh start"
-                  << (shrinker.Exhausted() ? " (shrinking stopped at its limit of replays)" : "") << ":\n"
+    ADD_FAILURE() << found << "Shortest failing sequence found from a fresh start"
+                  << (shrinker.Exhausted() ? " (shrinking stopped when its time was up)" : "") << ":\n"
                   << Listing(shortest)
                   << (shortestFailure ? "It fails after step " + std::to_string(shortestFailure->step) + ": " +
                                             shortestFailure->what

@@ -17,10 +17,10 @@ namespace robustness {
 template <class Step>
 class SequenceShrinker {
 public:
-    // `fails` replays a candidate from a fresh start; at most `maxReplays`
-    // replays are spent.
-    SequenceShrinker(std::function<bool(const std::vector<Step>&)> fails, std::size_t maxReplays)
-        : fails_(std::move(fails)), replaysLeft_(maxReplays)
+    // `fails` replays a candidate from a fresh start, as long as `mayReplay`
+    // allows one more; once it refuses, shrinking stops.
+    SequenceShrinker(std::function<bool(const std::vector<Step>&)> fails, std::function<bool()> mayReplay)
+        : fails_(std::move(fails)), mayReplay_(std::move(mayReplay))
     {
     }
 
@@ -31,15 +31,14 @@ public:
         return MinimalSubsequence(ShortestFailingTail(failing));
     }
 
-    // Whether the replay budget ran out before the result was minimal.
-    bool Exhausted() const { return replaysLeft_ == 0; }
+    // Whether a replay was refused before the result was minimal.
+    bool Exhausted() const { return exhausted_; }
 
 private:
     bool Fails(const std::vector<Step>& candidate)
     {
-        if (replaysLeft_ == 0) return false;
-        --replaysLeft_;
-        return fails_(candidate);
+        exhausted_ = exhausted_ || !mayReplay_();
+        return !exhausted_ && fails_(candidate);
     }
 
     // Tails of length 1, 2, 4 and so on, then the whole.
@@ -57,7 +56,7 @@ private:
     std::vector<Step> MinimalSubsequence(std::vector<Step> steps)
     {
         std::size_t chunks = 2;
-        while (steps.size() >= 2 && replaysLeft_ > 0) {
+        while (steps.size() >= 2 && !exhausted_) {
             const std::size_t size = (steps.size() + chunks - 1) / chunks;
             if (auto chunk = FailingPart(steps, size, Part::Chunk)) {
                 steps = std::move(*chunk);
@@ -98,7 +97,8 @@ private:
     static std::ptrdiff_t Offset(std::size_t index) { return static_cast<std::ptrdiff_t>(index); }
 
     std::function<bool(const std::vector<Step>&)> fails_;
-    std::size_t replaysLeft_;
+    std::function<bool()> mayReplay_;
+    bool exhausted_ = false;
 };
 
 }  // namespace robustness

@@ -3,8 +3,8 @@
 // A fresh runtime for each test, with seams that record instead of beeping,
 // showing boxes or ending the process, and a clock the test sets; and a
 // watchdog that fails a test still running when its time is up, naming what
-// never happened, and brings it out of the loop or box it is blocked in
-// (driver/watchdog.h).
+// never happened, and brings it out of the menu, box or loop it is blocked
+// in, or ends the test program where it cannot (driver/watchdog.h).
 
 #include <gtest/gtest.h>
 

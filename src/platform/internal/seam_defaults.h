@@ -17,5 +17,9 @@ void RingBell();
 void ShowMessageBox(const std::string& text);
 // Ends the running event loop; a later RuntimeRun returns at once anyway.
 void EndEventLoop(int32_t code);
+// Whether the runtime's event loop runs with no other loop inside it, so
+// that EndEventLoop brings the program out of it at once: a loop nested in
+// it (a modal box's, a menu's) must end first.
+bool EventLoopInnermost();
 
 }  // namespace platform

@@ -12,6 +12,8 @@ namespace platform::seams {
 
 // The clock set by a test, or empty for the real one.
 const std::function<int32_t()>& Clock();
+// What watches the real clock, or empty.
+const std::function<int32_t(int32_t)>& ClockWatch();
 const std::function<void()>& Bell();
 const std::function<void(const std::string&)>& MessagePresenter();
 const std::function<void(int32_t)>& QuitSink();

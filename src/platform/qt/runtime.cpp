@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 #include <cerrno>
 #include <chrono>
@@ -34,6 +35,7 @@ struct RuntimeState {
     bool pluginEntrypointsReady = false;
     std::shared_ptr<Application> app;
     QEventLoop* loop = nullptr;
+    int loopLevel = 0;  // the thread's loop level while `loop` runs
     std::unique_ptr<QTimer> tickTimer;
 };
 
@@ -144,6 +146,11 @@ void EndEventLoop(int32_t code)
     if (State().loop) State().loop->exit(code);
 }
 
+bool EventLoopInnermost()
+{
+    return State().loop && QThread::currentThread()->loopLevel() == State().loopLevel;
+}
+
 void RuntimeInit()
 {
     if (!QCoreApplication::instance()) MakeApplication();
@@ -205,6 +212,7 @@ void RuntimeRun()
     if (State().quitRequested) return;
     QEventLoop loop;
     State().loop = &loop;
+    State().loopLevel = QThread::currentThread()->loopLevel() + 1;
     loop.exec();
     State().loop = nullptr;
 }
@@ -248,7 +256,9 @@ void RuntimeBackgroundTask()
 int32_t Ticks()
 {
     if (const auto& clock = seams::Clock()) return clock();
-    return TicksIn(Elapsed());
+    const int32_t ticks = TicksIn(Elapsed());
+    if (const auto& watch = seams::ClockWatch()) return watch(ticks);
+    return ticks;
 }
 
 void FinalizeFramework()

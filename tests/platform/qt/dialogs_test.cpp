@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/internal/seam_defaults.h"
 #include "platform/runtime.h"
+#include "support/qstring_printer.h"
 #include "support/runtime_fixture.h"
 
 namespace platform {

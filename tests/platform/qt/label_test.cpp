@@ -6,6 +6,7 @@
 #include <string>
 
 #include "control_window_fixture.h"
+#include "support/qstring_printer.h"
 
 namespace platform {
 namespace {

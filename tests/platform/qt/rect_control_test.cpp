@@ -17,6 +17,7 @@
 #include "platform/round_rectangle.h"
 #include "platform/text_area.h"
 #include "platform/text_field.h"
+#include "support/qstring_printer.h"
 
 namespace platform {
 namespace {

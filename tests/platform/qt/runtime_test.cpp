@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/exceptions.h"
@@ -141,6 +142,22 @@ TEST_F(Runtime, TicksComeFromTheSetClock)
     advanceTicksOnRead(2);
     EXPECT_EQ(Ticks(), -5);
     EXPECT_EQ(Ticks(), -3);
+}
+
+TEST_F(Runtime, AWatchOnTheRealClockSeesEachReadingAndGivesTicksItsValue)
+{
+    seams::SetClock({});
+    std::vector<int32_t> seen;
+    seams::SetClockWatch([&](int32_t ticks) {
+        seen.push_back(ticks);
+        return ticks + 1000;
+    });
+    const int32_t first = Ticks();
+    const int32_t second = Ticks();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(first, seen[0] + 1000);
+    EXPECT_EQ(second, seen[1] + 1000);
+    EXPECT_GE(seen[1], seen[0]) << "the real clock";
 }
 
 // With nothing else to do, the background task sleeps until the next tick, so

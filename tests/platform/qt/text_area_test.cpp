@@ -16,6 +16,7 @@
 
 #include "control_window_fixture.h"
 #include "platform/seams.h"
+#include "support/qstring_printer.h"
 #include "support/temporary_folder.h"
 
 namespace platform {

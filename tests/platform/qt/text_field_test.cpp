@@ -17,6 +17,7 @@
 #include "control_window_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/qt/edit_target.h"
+#include "support/qstring_printer.h"
 
 namespace platform {
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/exceptions.h"
 #include "platform/qt/qt_bridge.h"
 #include "platform/runtime.h"
+#include "support/qstring_printer.h"
 #include "support/runtime_fixture.h"
 
 namespace platform {
