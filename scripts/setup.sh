@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
+  clang libclang-rt-14-dev
   qt6-base-dev qt6-qpa-plugins libqt6test6 libgl-dev
   libgtest-dev
   libhunspell-dev hunspell-en-us libxcb1-dev

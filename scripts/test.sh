@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs all tests: unit and widget tests offscreen, then the
 # end-to-end tests of the installed binary under Xvfb; then the unit and widget
-# tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
-# Both builds treat warnings in the project's code as errors (CMakeLists.txt),
-# so a new warning fails the run and its build output is shown.
+# tests once more, built with clang and AddressSanitizer and
+# UndefinedBehaviorSanitizer. Both builds treat warnings in the project's code
+# as errors, so a new warning from either compiler fails the run and its build
+# output is shown.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -21,7 +22,7 @@ quietly() {
 }
 
 scripts/setup.sh
-quietly scripts/build.sh build
+quietly scripts/build.sh build -DBUILD_TESTING=ON -DNOVERRA_WARNINGS_AS_ERRORS=ON
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 # Any sanitizer report ends the test program with a failure. The tests are
@@ -29,6 +30,10 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0
-quietly cmake -S . -B build-sanitize -G Ninja -DNOVERRA_SANITIZE=ON
+# A folder configured for another compiler starts afresh: CMake switches its
+# compiler only by dropping the options it was configured with.
+grep -qs '^CMAKE_CXX_COMPILER:.*clang++$' build-sanitize/CMakeCache.txt || rm -rf build-sanitize
+quietly cmake -S . -B build-sanitize -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DNOVERRA_SANITIZE=ON \
+  -DNOVERRA_WARNINGS_AS_ERRORS=ON
 quietly cmake --build build-sanitize
 ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -L unit

@@ -43,7 +43,7 @@ TEST_F(CommandsTest, ClearEmptiesTheThreeFieldsAndFocusesThePretest)
         const char* name;
         std::function<void()> before;
     } cases[] = {
-        {"after a result", [this] {
+        {"after a result", [] {
              Enter(".5", "2");
              PressCalculate();
              ASSERT_EQ(Post().Text(), ".6667");

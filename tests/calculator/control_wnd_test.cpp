@@ -41,7 +41,8 @@ TEST_F(ControlWndTest, EachOfTheTwelveNamesYieldsItsControlWithItsClass)
         ASSERT_NE(c.viaAccessor, nullptr) << c.name;
         EXPECT_EQ(c.viaAccessor, window.ControlByName(c.name)) << c.name;
         EXPECT_EQ(c.viaAccessor->Name(), c.name);
-        EXPECT_EQ(std::type_index(typeid(*c.viaAccessor)), c.type) << c.name;
+        const platform::RectControl& control = *c.viaAccessor;
+        EXPECT_EQ(std::type_index(typeid(control)), c.type) << c.name;
     }
 }
 

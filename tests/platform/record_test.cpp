@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <ostream>
 #include <set>
 #include <string>
@@ -10,13 +9,15 @@
 #include <vector>
 
 #include "platform/exceptions.h"
-#include "support/key_type_printer.h"
+#include "support/letter_case.h"
+#include "support/record_value_printer.h"
 
 namespace platform {
 
 namespace {
 
 using namespace std::string_literals;
+using testsupport::Lowered;
 
 // Raw bytes, for values written out as a record stores them.
 std::string Bytes(std::initializer_list<unsigned> bytes)
@@ -24,13 +25,6 @@ std::string Bytes(std::initializer_list<unsigned> bytes)
     std::string text;
     for (unsigned byte : bytes) text += static_cast<char>(byte);
     return text;
-}
-
-std::string Lowered(std::string_view text)
-{
-    std::string lowered(text);
-    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lowered;
 }
 
 // Takes every property but the ones it is told to lack (named in any letter
@@ -101,22 +95,6 @@ TEST(DecodeRecord, AStringOf255BytesOrMoreKeepsTheFourByteCount)
     const std::vector<RecordEntry> entries = DecodeRecord("Text "s + Bytes({0, 0, 0x01, 0x2C}) + text);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].value, RecordValue(text));
-}
-
-TEST(KeyTypeOf, MatchesKeysWithoutRegardToLetterCase)
-{
-    EXPECT_EQ(KeyTypeOf("HasMenu"), KeyType::Int32);
-    EXPECT_EQ(KeyTypeOf("MacProcID"), KeyType::Int32);
-    EXPECT_EQ(KeyTypeOf("Multiline"), KeyType::Boolean);
-    EXPECT_EQ(KeyTypeOf("ScrollbarVertical"), KeyType::Boolean);
-    EXPECT_EQ(KeyTypeOf("BorderColor"), KeyType::Color);
-    EXPECT_EQ(KeyTypeOf("InitialParent"), KeyType::String);
-    EXPECT_EQ(KeyTypeOf("MacProcId"), KeyType::Int32);
-    EXPECT_EQ(KeyTypeOf("width"), KeyType::Int32);
-    EXPECT_EQ(KeyTypeOf("TITLE"), KeyType::String);
-    EXPECT_EQ(KeyTypeOf("TextSize"), std::nullopt);  // set by code, never by a record
-    EXPECT_EQ(KeyTypeOf("Colour"), std::nullopt);
-    EXPECT_EQ(KeyTypeOf(""), std::nullopt);
 }
 
 TEST(DecodeRecord, ReadsAKeyInAnotherLetterCaseByItsTypeAndKeepsItAsStored)

@@ -1,23 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/exceptions.h"
 #include "platform/internal/design.h"
 #include "support/key_type_printer.h"
+#include "support/letter_case.h"
+#include "support/record_value_printer.h"
 
 namespace platform {
 
 namespace {
 
 using namespace std::string_literals;
+using testsupport::Lowered;
+using testsupport::Uppered;
 
 struct KindKeys {
     TargetKind kind;
@@ -79,7 +83,10 @@ TEST(TargetHasProperty, EachKindHasExactlyTheKeysOfItsRecords)
         const std::set<std::string> own(kind.keys.begin(), kind.keys.end());
         for (const std::string& key : all) {
             EXPECT_EQ(TargetHasProperty(kind.kind, key), own.contains(key)) << kind.name << " " << key;
+            EXPECT_EQ(TargetHasProperty(kind.kind, Lowered(key)), own.contains(key)) << kind.name << " " << key;
         }
+        EXPECT_FALSE(TargetHasProperty(kind.kind, "Widt")) << kind.name;
+        EXPECT_FALSE(TargetHasProperty(kind.kind, "")) << kind.name;
     }
 }
 
@@ -112,13 +119,6 @@ const std::map<std::string, KeyType> kKeyTypes = [] {
     return types;
 }();
 
-std::string Lowered(std::string_view text)
-{
-    std::string lowered(text);
-    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lowered;
-}
-
 TEST(KeyTable, HoldsThe83KeysWithTheirTypes)
 {
     ASSERT_EQ(kKeyTypes.size(), 83u);
@@ -143,87 +143,94 @@ TEST(KeyTable, TheRecordsOfAllKindsTogetherHoldEveryKey)
 }
 
 // The four keys that the records store in another letter case than their
-// property's declared name.
-TEST(KeyTable, TheFourKeysStoredInAnotherLetterCaseSetTheirProperties)
+// property's declared name, with the type, the kinds of target that have them
+// and the field they set.
+struct StoredSpelling {
+    const char* stored;
+    const char* declared;
+    KeyType type;
+    std::set<TargetKind> kinds;
+    std::variant<std::int32_t WindowDesign::*, bool ControlDesign::*> field;
+};
+
+const StoredSpelling kStoredSpellings[] = {
+    {"MacProcID", "MacProcId", KeyType::Int32, {TargetKind::Window}, &WindowDesign::macProcId},
+    {"Multiline", "MultiLine", KeyType::Boolean, {TargetKind::Label, TargetKind::TextArea}, &ControlDesign::multiline},
+    {"ScrollbarHorizontal", "ScrollBarHorizontal", KeyType::Boolean, {TargetKind::TextArea},
+     &ControlDesign::scrollbarHorizontal},
+    {"ScrollbarVertical", "ScrollBarVertical", KeyType::Boolean, {TargetKind::TextArea},
+     &ControlDesign::scrollbarVertical},
+};
+
+// Whether setting the key on a fresh design changes the field from its default.
+bool SetsTheField(std::string_view key, std::int32_t WindowDesign::*field)
+{
+    WindowDesign design;
+    SetDesignProperty(design, key, RecordValue(WindowDesign{}.*field + 7));
+    return design.*field == WindowDesign{}.*field + 7;
+}
+
+bool SetsTheField(std::string_view key, bool ControlDesign::*field)
+{
+    ControlDesign design;
+    SetDesignProperty(design, key, RecordValue(!(ControlDesign{}.*field)));
+    return design.*field != ControlDesign{}.*field;
+}
+
+TEST(KeyTable, EachStoredSpellingInAnyLetterCaseIsItsDeclaredProperty)
 {
     const std::vector<std::string_view> names = PropertyNames();
     const std::set<std::string_view> declared(names.begin(), names.end());
-    for (const char* name : {"MacProcId", "MultiLine", "ScrollBarHorizontal", "ScrollBarVertical"}) {
-        EXPECT_TRUE(declared.contains(name)) << name;
+    std::set<std::string_view> storedOtherwise;
+    for (const auto& [key, type] : kKeyTypes) {
+        if (!declared.contains(key)) storedOtherwise.insert(key);
     }
-    EXPECT_EQ(KeyTypeOf("MacProcID"), KeyType::Int32);
-    EXPECT_EQ(KeyTypeOf("Multiline"), KeyType::Boolean);
-    EXPECT_EQ(KeyTypeOf("ScrollbarHorizontal"), KeyType::Boolean);
-    EXPECT_EQ(KeyTypeOf("ScrollbarVertical"), KeyType::Boolean);
-
-    EXPECT_TRUE(TargetHasProperty(TargetKind::Window, "MacProcID"));
-    EXPECT_TRUE(TargetHasProperty(TargetKind::Label, "Multiline"));
-    EXPECT_TRUE(TargetHasProperty(TargetKind::TextArea, "Multiline"));
-    EXPECT_TRUE(TargetHasProperty(TargetKind::TextArea, "ScrollbarHorizontal"));
-    EXPECT_TRUE(TargetHasProperty(TargetKind::TextArea, "ScrollbarVertical"));
-
-    WindowDesign window;
-    SetDesignProperty(window, "MacProcID", RecordValue(std::int32_t{5}));
-    EXPECT_EQ(window.macProcId, 5);
-    ControlDesign control;
-    SetDesignProperty(control, "Multiline", RecordValue(true));
-    SetDesignProperty(control, "ScrollbarHorizontal", RecordValue(true));
-    SetDesignProperty(control, "ScrollbarVertical", RecordValue(true));
-    EXPECT_TRUE(control.multiline);
-    EXPECT_TRUE(control.scrollbarHorizontal);
-    EXPECT_TRUE(control.scrollbarVertical);
+    std::set<std::string_view> listed;
+    for (const StoredSpelling& spelling : kStoredSpellings) {
+        listed.insert(spelling.stored);
+        EXPECT_TRUE(declared.contains(spelling.declared)) << spelling.declared;
+        for (const std::string& key :
+             {std::string(spelling.stored), std::string(spelling.declared), Lowered(spelling.stored),
+              Uppered(spelling.stored)}) {
+            EXPECT_EQ(KeyTypeOf(key), spelling.type) << key;
+            for (const KindKeys& kind : kKindKeys) {
+                EXPECT_EQ(TargetHasProperty(kind.kind, key), spelling.kinds.contains(kind.kind))
+                    << kind.name << " " << key;
+            }
+            EXPECT_TRUE(std::visit([&](auto field) { return SetsTheField(key, field); }, spelling.field)) << key;
+        }
+    }
+    EXPECT_EQ(storedOtherwise, listed);
 }
 
 TEST(KeyTable, LooksKeysUpWithoutRegardToLetterCase)
 {
     for (const auto& [key, type] : kKeyTypes) {
-        std::string upper(key);
-        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         EXPECT_EQ(KeyTypeOf(Lowered(key)), type) << key;
-        EXPECT_EQ(KeyTypeOf(upper), type) << key;
+        EXPECT_EQ(KeyTypeOf(Uppered(key)), type) << key;
     }
-    EXPECT_EQ(KeyTypeOf("MacProcId"), KeyType::Int32);
-    EXPECT_EQ(KeyTypeOf("MultiLine"), KeyType::Boolean);
-    EXPECT_EQ(KeyTypeOf("ScrollBarHorizontal"), KeyType::Boolean);
-    EXPECT_EQ(KeyTypeOf("ScrollBarVertical"), KeyType::Boolean);
+    EXPECT_EQ(KeyTypeOf("TextSize"), std::nullopt);  // set by code, never by a record
+    EXPECT_EQ(KeyTypeOf("Colour"), std::nullopt);
     EXPECT_EQ(KeyTypeOf("Widt"), std::nullopt);
     EXPECT_EQ(KeyTypeOf("Width "), std::nullopt);
     EXPECT_EQ(KeyTypeOf(""), std::nullopt);
 }
 
-TEST(TargetHasProperty, IgnoresLetterCase)
-{
-    EXPECT_TRUE(TargetHasProperty(TargetKind::Window, "MacProcID"));
-    EXPECT_TRUE(TargetHasProperty(TargetKind::Window, "MacProcId"));
-    EXPECT_TRUE(TargetHasProperty(TargetKind::Window, "macprocid"));
-    EXPECT_TRUE(TargetHasProperty(TargetKind::TextArea, "ScrollBarVertical"));
-    EXPECT_TRUE(TargetHasProperty(TargetKind::Label, "MULTILINE"));
-    EXPECT_FALSE(TargetHasProperty(TargetKind::TextField, "Multiline"));
-    EXPECT_FALSE(TargetHasProperty(TargetKind::Window, "Widt"));
-    EXPECT_FALSE(TargetHasProperty(TargetKind::Window, ""));
-}
-
 TEST(SetDesignProperty, SetsTheFieldTheKeyNamesInAnyLetterCase)
 {
     WindowDesign window;
-    SetDesignProperty(window, "MacProcID", RecordValue(std::int32_t{7}));
     SetDesignProperty(window, "width", RecordValue(std::int32_t{620}));
     SetDesignProperty(window, "Title", RecordValue("Info"s));
     SetDesignProperty(window, "BackColor", RecordValue(Color{0x99, 0, 0}));
     SetDesignProperty(window, "Resizeable", RecordValue(false));
-    EXPECT_EQ(window.macProcId, 7);
     EXPECT_EQ(window.width, 620);
     EXPECT_EQ(window.title, "Info");
     EXPECT_EQ(window.backColor, (Color{0x99, 0, 0}));
     EXPECT_FALSE(window.resizeable);
 
     ControlDesign control;
-    SetDesignProperty(control, "Multiline", RecordValue(true));
-    SetDesignProperty(control, "ScrollbarVertical", RecordValue(true));
     SetDesignProperty(control, "Width", RecordValue(std::int32_t{551}));
     SetDesignProperty(control, "DataSource", RecordValue("kept"s));
-    EXPECT_TRUE(control.multiline);
-    EXPECT_TRUE(control.scrollbarVertical);
     EXPECT_EQ(control.width, 551);
     EXPECT_EQ(control.dataSource, "kept");
 }
