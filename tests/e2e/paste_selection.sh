@@ -9,7 +9,7 @@ start_noverra
 
 read -r _ calculator < <(wait_for map Noverra 15 "$calculator_size")
 top=$(menu_bar_height "$calculator" 480)
-xdotool windowfocus --sync "$calculator"
+focus_window "$calculator" "the calculator"
 xdotool type --delay 50 ".3"
 
 # xclip keeps serving the selection in the background until the next owner
@@ -17,9 +17,9 @@ xdotool type --delay 50 ".3"
 # comparison lose their trailing line ends.
 select_text() {
   printf '%s' "$1" | xclip -selection primary >/dev/null 2>&1
-  selection_holds() { [ "$(xclip -o -selection primary 2>/dev/null)" = "$(printf '%s' "$1")" ]; }
   retry_for 2000 selection_holds "$1" || fail "the X selection never held '$1'"
 }
+selection_holds() { [ "$(xclip -o -selection primary 2>/dev/null)" = "$(printf '%s' "$1")" ]; }
 paste_into_ratio() { xdotool mousemove --window "$calculator" 320 $((top + 277)) click 2; }
 calculate() { click_at "$calculator" 90 $((top + 440)); }
 box_shown() { [ "$(mapped_windows | wc -l)" -ge 2 ]; }
