@@ -6,8 +6,7 @@ source "$(dirname "$0")/lib.sh" "$@"
 start_display
 install_bundle
 start_noverra
-read -r _ calculator < <(wait_for map Noverra 15 "$calculator_size")
-top=$(menu_bar_height "$calculator" 480)
+wait_for_calculator
 
 # The line's pixels drawn on the window's white: content 45..561 x 87..104.
 line_ink() {

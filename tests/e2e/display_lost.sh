@@ -4,34 +4,29 @@
 source "$(dirname "$0")/lib.sh" "$@"
 install_bundle
 
-# What is open beside the calculator window $1 when the X server goes.
+# What is open beside the calculator window when the X server goes.
 open_nothing() { :; }
 
 open_a_message_box() {
-  click_at "$1" 90 $((top + 440))   # Calculate, without a likelihood ratio
+  click_calculate   # without a likelihood ratio
   retry_for 2000 windows_mapped 2 || fail "no message box came"
 }
 
 open_the_help_window() {
-  click_at "$1" 530 $((top + 440))  # "?"
+  click_help_button
   wait_for map Info 5 >/dev/null
-}
-
-windows_mapped() {
-  [ "$(mapped_windows | wc -l)" -ge "$1" ]
 }
 
 # Starts Noverra on a display of its own, opens what $1 names, takes the X
 # server away and checks how Noverra ended.
 expect_clean_end_with() {
-  local opened=$1 calculator
+  local opened=$1
   start_display
   start_noverra
-  read -r _ calculator < <(wait_for map Noverra 15 "$calculator_size")
+  wait_for_calculator
   focus_window "$calculator" "the calculator"
   xdotool type --delay 50 ".25"
-  top=$(menu_bar_height "$calculator" 480)
-  "open_${opened// /_}" "$calculator"
+  "open_${opened// /_}"
   kill "$xvfb_pid"
   xvfb_pid=
   wait_for_exit

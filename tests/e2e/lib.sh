@@ -146,6 +146,11 @@ mapped_after() {
   tail -n "+$(($1 + 1))" "$work/events" | grep -q '^[0-9]* map '
 }
 
+# Whether at least $1 windows are on screen.
+windows_mapped() {
+  [ "$(mapped_windows | wc -l)" -ge "$1" ]
+}
+
 # Waits up to $1 milliseconds until no window is on screen; false if one
 # still is.
 wait_until_none_mapped() {
@@ -198,6 +203,27 @@ has_focus() {
 click_at() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
+
+# Waits up to 15 s for the calculator window; sets calculator (its id) and
+# top (the height of the menu bar above its content), which the calculator's
+# steps below take.
+wait_for_calculator() {
+  read -r _ calculator < <(wait_for map Noverra 15 "$calculator_size")
+  top=$(menu_bar_height "$calculator" 480)
+}
+
+click_calculate() { click_at "$calculator" 90 $((top + 440)); }
+click_help_button() { click_at "$calculator" 530 $((top + 440)); }
+
+# Copies the result field as a user does and fails unless it holds $1.
+expect_result() {
+  click_at "$calculator" 487 $((top + 278))
+  xdotool key ctrl+a ctrl+c
+  retry_for 2000 clipboard_holds "$1" || fail "the result is '$(clipboard)', not $1"
+}
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+clipboard_holds() { [ "$(clipboard)" = "$1" ]; }
 
 # The height of the menu bar above a window's content of $2 pixels.
 menu_bar_height() {

@@ -7,8 +7,7 @@ start_display
 install_bundle
 start_noverra
 
-read -r _ calculator < <(wait_for map Noverra 15 "$calculator_size")
-top=$(menu_bar_height "$calculator" 480)
+wait_for_calculator
 focus_window "$calculator" "the calculator"
 xdotool type --delay 50 ".3"
 
@@ -21,23 +20,17 @@ select_text() {
 }
 selection_holds() { [ "$(xclip -o -selection primary 2>/dev/null)" = "$(printf '%s' "$1")" ]; }
 paste_into_ratio() { xdotool mousemove --window "$calculator" 320 $((top + 277)) click 2; }
-calculate() { click_at "$calculator" 90 $((top + 440)); }
-box_shown() { [ "$(mapped_windows | wc -l)" -ge 2 ]; }
-box_gone() { [ "$(mapped_windows | wc -l)" -eq 1 ]; }
+box_gone() { ! windows_mapped 2; }
 
 select_text "2,5"
 paste_into_ratio
-calculate
-retry_for 2000 box_shown || fail "no message box: the paste of '2,5' went into the ratio field"
+click_calculate
+retry_for 2000 windows_mapped 2 || fail "no message box: the paste of '2,5' went into the ratio field"
 xdotool key Return
 retry_for 2000 box_gone || fail "the message box stayed"
 
 select_text $' 2.5\n'
 paste_into_ratio
-calculate
-click_at "$calculator" 487 $((top + 278))   # the result field
-xdotool key ctrl+a ctrl+c
-clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
-clipboard_holds() { [ "$(clipboard)" = "$1" ]; }
-retry_for 2000 clipboard_holds .5172 || fail "the result is '$(clipboard)', not .5172"
+click_calculate
+expect_result .5172
 echo "PASS: '2,5' refused whole, ' 2.5' and a line end taken as 2.5, result .5172"

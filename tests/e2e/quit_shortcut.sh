@@ -5,7 +5,7 @@ start_display
 install_bundle
 export WAYLAND_DISPLAY=wayland-0
 start_noverra
-read -r _ calculator < <(wait_for map Noverra 15 "$calculator_size")
+wait_for_calculator
 focus_window "$calculator" "the calculator"
 xdotool key ctrl+q
 wait_for_exit

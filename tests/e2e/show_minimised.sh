@@ -9,13 +9,12 @@ start_noverra
 
 calculator=$(find_window Noverra '610x[0-9]+' 15)
 top=$(menu_bar_height "$calculator" 480)
-help_button() { click_at "$calculator" 530 $((top + 440)); }
 
-help_button
+click_help_button
 help=$(find_window Info '550x[0-9]+')
 xdotool windowminimize "$help"
 wait_for_state "$help" Iconic || fail "the help window did not minimise: $(wm_state "$help")"
-help_button
+click_help_button
 wait_for_state "$help" Normal || fail "\"?\" left the minimised help window $(wm_state "$help")"
 retry_for 2000 is_active "$help" || fail "the help window came back, but not in front"
 

@@ -21,12 +21,8 @@ xdotool key Tab
 xdotool type --delay 50 "3"
 
 top=$(menu_bar_height "$calculator" 480)
-click_at "$calculator" 90 $((top + 440))    # Calculate
-click_at "$calculator" 487 $((top + 278))   # the result field
-xdotool key ctrl+a ctrl+c
-clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
-clipboard_holds() { [ "$(clipboard)" = "$1" ]; }
-retry_for 2000 clipboard_holds .5000 || fail "the clipboard holds '$(clipboard)', not .5000"
+click_calculate
+expect_result .5000
 
 "$tools/x_close_window" "$calculator"
 wait_for_exit
