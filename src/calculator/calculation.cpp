@@ -1,6 +1,15 @@
 #include "calculator/calculation.h"
 
+#include <algorithm>
+
 namespace calculator {
+
+bool IsPlainDecimal(std::string_view text)
+{
+    const auto digits = std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const auto points = std::count(text.begin(), text.end(), '.');
+    return digits > 0 && points <= 1 && static_cast<std::size_t>(digits + points) == text.size();
+}
 
 bool IsPretestInRange(double pretest) { return !(pretest > kMaxPretest || pretest < kMinPretest); }
 

@@ -47,13 +47,20 @@ void ControlWnd::computeBtn_Action(platform::BevelButton&)
         Checked(LikeFld()).SetFocus();
         return;
     }
-    const double pretest = platform::Val(Checked(PreFld()).Text());
-    if (!calculator::IsPretestInRange(pretest)) {
+    const std::string pretestText = Checked(PreFld()).Text();
+    const double pretest = platform::Val(pretestText);
+    if (!calculator::IsPlainDecimal(pretestText) || !calculator::IsPretestInRange(pretest)) {
         platform::MsgBox(calculator::kPretestOutOfRange);
         Checked(PreFld()).SetFocus();
         return;
     }
-    const double likelihoodRatio = platform::Val(Checked(LikeFld()).Text());
+    const std::string likelihoodRatioText = Checked(LikeFld()).Text();
+    if (!calculator::IsPlainDecimal(likelihoodRatioText)) {
+        platform::MsgBox(calculator::kLikelihoodRatioNotANumber);
+        Checked(LikeFld()).SetFocus();
+        return;
+    }
+    const double likelihoodRatio = platform::Val(likelihoodRatioText);
     Checked(PostFld()).SetText(
         platform::Format(calculator::PosttestProbability(pretest, likelihoodRatio), calculator::kResultMask));
     Checked(PreFld()).SetFocus();

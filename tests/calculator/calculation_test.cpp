@@ -4,8 +4,25 @@
 
 namespace {
 
+using calculator::IsPlainDecimal;
 using calculator::IsPretestInRange;
 using calculator::PosttestProbability;
+
+// Every text here can stand in an input field: the key filter takes digits
+// and the point in any order.
+TEST(Calculation, APlainDecimalHasADigitAndAtMostOnePoint)
+{
+    const struct {
+        const char* text;
+        bool plain;
+    } cases[] = {
+        {"5", true},    {"5.", true},    {".5", true},   {"0.5", true},  {"00.5", true},  {"12345", true},
+        {"", false},    {".", false},    {"..", false},  {".5.", false}, {"2..5", false}, {"1.2.3", false},
+        {"2.5.1", false}, {"5..", false}, {"...5", false},
+        {" 5", false},  {"5 ", false},   {"-5", false},  {"+5", false},  {"1e3", false},  {"2,5", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsPlainDecimal(c.text), c.plain) << '"' << c.text << '"';
+}
 
 TEST(Calculation, PretestRangeIncludesBothBounds)
 {

@@ -211,7 +211,7 @@ TEST_F(InputHandlersTest, AnyEditOfAnInputEmptiesTheResult)
     }
 }
 
-TEST_F(InputHandlersTest, MissingOrOutOfRangeInputIsReportedAndTheResultStays)
+TEST_F(InputHandlersTest, MissingMalformedOrOutOfRangeInputIsReportedAndTheResultStays)
 {
     const struct {
         const char* pretest;
@@ -228,6 +228,17 @@ TEST_F(InputHandlersTest, MissingOrOutOfRangeInputIsReportedAndTheResultStays)
         {".", "2", "Pretest probability must range from .00001 to .99999", "PreFld"},
         {".0000", "2", "Pretest probability must range from .00001 to .99999", "PreFld"},
         {"0", "", WithLineEnding("Please enter the Likelihood Ratio."), "LikeFld"},
+        // Read in part, these would give the result for a number never typed.
+        {"..", "2", "Pretest probability must range from .00001 to .99999", "PreFld"},
+        {".5.", "2", "Pretest probability must range from .00001 to .99999", "PreFld"},
+        {".3.25", "2", "Pretest probability must range from .00001 to .99999", "PreFld"},
+        {".3", "2..5", "Likelihood Ratio must be a number, such as 2.5", "LikeFld"},
+        {".3", "2.5.1", "Likelihood Ratio must be a number, such as 2.5", "LikeFld"},
+        {".3", ".", "Likelihood Ratio must be a number, such as 2.5", "LikeFld"},
+        // The checks in their order: empty inputs, then the pretest, then the ratio.
+        {"..", "", WithLineEnding("Please enter the Likelihood Ratio."), "LikeFld"},
+        {"1.5", "2..5", "Pretest probability must range from .00001 to .99999", "PreFld"},
+        {"1.2.3", ".", "Pretest probability must range from .00001 to .99999", "PreFld"},
     };
     for (const auto& c : cases) {
         const std::string where = std::string("\"") + c.pretest + "\" and \"" + c.likelihoodRatio + "\"";
@@ -273,8 +284,8 @@ TEST_F(InputHandlersTest, CalculateShowsThePosttestProbabilityAndFocusesThePrete
     } cases[] = {
         {".5", "2", ".6667"},       {".25", "3", ".5000"},  {".5", "1", ".5000"},
         {".1", "10", ".5263"},      {".3", "0", ".0000"},   {".9999", "0", ".0000"},
-        {".9999", "99999", "1.0000"}, {".0001", "1", ".0001"}, {".5.", "2", ".6667"},
-        {".5", "1.2.3", ".5455"},   {".5", ".", ".0000"},
+        {".9999", "99999", "1.0000"}, {".0001", "1", ".0001"}, {"00.5", "2", ".6667"},
+        {".5", "5.", ".8333"},      {"0.5", "002", ".6667"},
     };
     for (const auto& c : cases) {
         const std::string where = std::string("\"") + c.pretest + "\" and \"" + c.likelihoodRatio + "\"";

@@ -69,6 +69,14 @@ inline bool IsInputText(std::string_view text)
     return true;
 }
 
+// A number as the user reads it in a field: a digit at least, a point at most.
+inline bool IsNumeral(std::string_view text)
+{
+    const std::size_t point = text.find('.');
+    const bool pointsAtMostOne = point == std::string_view::npos || text.find('.', point + 1) == std::string_view::npos;
+    return pointsAtMostOne && text.find_first_of("0123456789") != std::string_view::npos;
+}
+
 struct CalculationOutcome {
     std::optional<std::string> message;  // the message box, when a check fails
     std::string focus;                   // the field that has the focus afterwards
@@ -81,7 +89,9 @@ inline CalculationOutcome ExpectedCalculation(const std::string& pretestText, co
     if (pretestText.empty()) return {calculator::kEnterPretest + platform::EndOfLine, "PreFld", std::nullopt};
     if (ratioText.empty()) return {calculator::kEnterLikelihoodRatio + platform::EndOfLine, "LikeFld", std::nullopt};
     const double pretest = platform::Val(pretestText);
-    if (pretest < 0.00001 || pretest > 0.99999) return {calculator::kPretestOutOfRange, "PreFld", std::nullopt};
+    if (!IsNumeral(pretestText) || pretest < 0.00001 || pretest > 0.99999)
+        return {calculator::kPretestOutOfRange, "PreFld", std::nullopt};
+    if (!IsNumeral(ratioText)) return {calculator::kLikelihoodRatioNotANumber, "LikeFld", std::nullopt};
     const double result = calculator::PosttestProbability(pretest, platform::Val(ratioText));
     return {std::nullopt, "PreFld", platform::Format(result, calculator::kResultMask)};
 }
