@@ -157,13 +157,14 @@ private:
     }
 
     // A paste goes in whole, trimmed of blanks and line ends, or with one
-    // beep not at all. Whether it fits may hang on a selection, which is
-    // known only after Ctrl+A.
+    // beep not at all; blanks alone are refused too, and an empty clipboard
+    // pastes nothing, silently. Whether it fits may hang on a selection,
+    // which is known only after Ctrl+A.
     static Expected PasteOutcome(const std::string& field, const std::string& text, const std::string& fieldText)
     {
         const std::string whole = TrimmedOfBlanksAndLineEnds(text);
-        if (IsInputText(whole)) return UpToBeeps(IsInputText(fieldText + whole) ? 0 : 1);
-        Expected refused = Beeps(1);
+        if (!whole.empty() && IsInputText(whole)) return UpToBeeps(IsInputText(fieldText + whole) ? 0 : 1);
+        Expected refused = Beeps(text.empty() ? 0 : 1);
         refused.keeps = field;
         return refused;
     }

@@ -118,15 +118,16 @@ private:
     }
 
     // Mostly numbers, sometimes a value as a cell or a terminal line gives
-    // it, sometimes any printable ASCII, sometimes characters beyond it:
-    // digits of other scripts, a pair of UTF-16 surrogates, a combining mark,
-    // and the control characters a clipboard may hold.
+    // it, or its blanks and line ends alone, sometimes any printable ASCII,
+    // sometimes characters beyond it: digits of other scripts, a pair of
+    // UTF-16 surrogates, a combining mark, and the control characters a
+    // clipboard may hold.
     std::string PasteText()
     {
         static constexpr const char* kBeyondAscii[] = {"é", "٣", "０", "½",      "😀", "\u0301",
                                                        "€", "\t", "\n", "\u00a0", "\b"};
         static constexpr const char* kAround[] = {" ", "\t", "\n", "\r\n"};
-        if (Below(5) == 0) return Pick(kAround) + Entry() + Pick(kAround);
+        if (Below(5) == 0) return Pick(kAround) + (Below(4) ? Entry() : "") + Pick(kAround);
         const std::size_t length = 1 + Below(8);
         const std::size_t alphabet = Below(4);
         std::string text;

@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "platform/dialogs.h"
 #include "platform/internal/one_beep_scope.h"
@@ -136,7 +137,7 @@ bool TextFieldWidget::TakeKeyPress(QKeyEvent& event)
     if (!key) return false;  // Ctrl combinations and lone modifiers type nothing
     bool taken = OfferKey(*key);
     // A full field refuses the key as the filter refuses one, with a beep.
-    if (!taken && !isReadOnly() && TypesText(event) && event.text().size() > Room()) {
+    if (!taken && !isReadOnly() && TypesText(event) && event.text().size() > Room(Selection::Replaced)) {
         Beep();
         taken = true;
     }
@@ -155,7 +156,7 @@ bool TextFieldWidget::OfferKey(const std::string& key)
 // what the key filter lets in would join the pieces into a number the user
 // never wrote ("2,5" into 25). Each character is offered to KeyDown as if
 // typed; a control character types no text, so none may stand inside.
-std::optional<QString> TextFieldWidget::Whole(const QString& text, qsizetype room)
+std::optional<QString> TextFieldWidget::OfferWhole(const QString& text, qsizetype room)
 {
     const OneBeepScope oneBeep;
     const QString whole = TrimmedOfBlanksAndLineEnds(text);
@@ -163,8 +164,8 @@ std::optional<QString> TextFieldWidget::Whole(const QString& text, qsizetype roo
         return QChar::category(code) == QChar::Other_Control || OfferKey(FromQString(QString::fromUcs4(&code, 1)));
     };
     const QList<uint> codes = whole.toUcs4();
-    if (whole.size() > room || std::any_of(codes.begin(), codes.end(), refused)) {
-        Beep();
+    if (whole.isEmpty() || whole.size() > room || std::any_of(codes.begin(), codes.end(), refused)) {
+        if (!text.isEmpty()) Beep();
         return std::nullopt;
     }
     return whole;
@@ -172,17 +173,37 @@ std::optional<QString> TextFieldWidget::Whole(const QString& text, qsizetype roo
 
 void TextFieldWidget::PasteWhole(const QString& text)
 {
-    if (const auto whole = Whole(text, Room())) insert(*whole);
+    if (const auto whole = OfferWhole(text, Room(Selection::Replaced))) insert(*whole);
 }
 
-qsizetype TextFieldWidget::Room() const { return RoomLeftBy(text().size() - selectedText().size()); }
-
-qsizetype TextFieldWidget::RoomBesideWholeText() const { return RoomLeftBy(text().size()); }
-
-qsizetype TextFieldWidget::RoomLeftBy(qsizetype kept) const
+qsizetype TextFieldWidget::Room(Selection selection) const
 {
     if (limit_ <= 0) return std::numeric_limits<qsizetype>::max();
+    const qsizetype kept = text().size() - (selection == Selection::Replaced ? selectedText().size() : 0);
     return std::max<qsizetype>(0, limit_ - kept);
+}
+
+TextFieldWidget::Caret TextFieldWidget::CaretNow() const
+{
+    return {cursorPosition(), selectionStart(), selectionLength()};
+}
+
+void TextFieldWidget::Restore(const Caret& caret)
+{
+    if (caret.selectionLength == 0) {
+        setCursorPosition(caret.position);
+        return;
+    }
+    // The caret stands at the end the selection was made towards.
+    if (caret.position == caret.selectionStart)
+        setSelection(caret.selectionStart + caret.selectionLength, -caret.selectionLength);
+    else
+        setSelection(caret.selectionStart, caret.selectionLength);
+}
+
+void TextFieldWidget::RestoreCaretBeforeDrag()
+{
+    if (const auto caret = std::exchange(caretBeforeDrag_, std::nullopt)) Restore(*caret);
 }
 
 void TextFieldWidget::contextMenuEvent(QContextMenuEvent* event) { PopUpEditMenu(*this, *this, event->globalPos()); }
@@ -214,19 +235,33 @@ bool TextFieldWidget::PastesSelection(const QMouseEvent& event)
     return event.button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection();
 }
 
+void TextFieldWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    caretBeforeDrag_ = CaretNow();
+    QLineEdit::dragEnterEvent(event);
+}
+
+// QLineEdit moves the caret after the pointer, to show where a drop would
+// go; a drag that only passes over leaves the field as it found it.
+void TextFieldWidget::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    QLineEdit::dragLeaveEvent(event);
+    RestoreCaretBeforeDrag();
+}
+
 void TextFieldWidget::dropEvent(QDropEvent* event)
 {
-    if (isReadOnly() || !event->mimeData()->hasText()) {
-        event->ignore();
-        return;
-    }
     // Ends the drop cursor that QLineEdit shows while dragging over it.
     QDragLeaveEvent leave;
     QLineEdit::dragLeaveEvent(&leave);
-    if (!PutWholeAt(event->mimeData()->text(), event->position())) {
+    const bool taken =
+        !isReadOnly() && event->mimeData()->hasText() && PutWholeAt(event->mimeData()->text(), event->position());
+    if (!taken) {
+        RestoreCaretBeforeDrag();
         event->ignore();
         return;
     }
+    caretBeforeDrag_.reset();
     // Copied, never moved: the source keeps its text.
     event->setDropAction(Qt::CopyAction);
     event->accept();
@@ -234,7 +269,7 @@ void TextFieldWidget::dropEvent(QDropEvent* event)
 
 bool TextFieldWidget::PutWholeAt(const QString& text, const QPointF& position)
 {
-    const auto whole = Whole(text, RoomBesideWholeText());
+    const auto whole = OfferWhole(text, Room(Selection::Kept));
     if (!whole) return false;
     setCursorPosition(cursorPositionAt(position.toPoint()));
     insert(*whole);
@@ -243,14 +278,21 @@ bool TextFieldWidget::PutWholeAt(const QString& text, const QPointF& position)
 
 void TextFieldWidget::inputMethodEvent(QInputMethodEvent* event)
 {
-    if (isReadOnly() || event->commitString().isEmpty()) {
+    // QLineEdit would take a commit into a read-only field too.
+    if (isReadOnly()) {
+        event->ignore();
+        return;
+    }
+    if (event->commitString().isEmpty()) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    QInputMethodEvent whole(event->preeditString(), event->attributes());
-    whole.setCommitString(Whole(event->commitString(), Room()).value_or(QString()), event->replacementStart(),
-                          event->replacementLength());
-    QLineEdit::inputMethodEvent(&whole);
+    // A refused commit replaces nothing either: the event's replacement
+    // range would still delete text beside the caret.
+    QInputMethodEvent offered(event->preeditString(), event->attributes());
+    if (const auto whole = OfferWhole(event->commitString(), Room(Selection::Replaced)))
+        offered.setCommitString(*whole, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&offered);
 }
 
 }  // namespace platform

@@ -129,7 +129,8 @@ TEST_F(TextFieldTest, PasteGoesInWholeTrimmedOrNotAtAllWithOneBeep)
         {"12345", "", "12345", 0},
         {"999", ".12", ".12", 1},  // six characters with what is there
         {"99", ".12", ".1299", 0},
-        {"\n", "12", "12", 0},  // nothing left to go in, and nothing refused
+        {" \t\r\n ", "12", "12", 1},  // nothing left to go in is refused too
+        {"", "12", "12", 0},           // an empty clipboard pastes nothing, silently
     };
     TextField& field = MakeField({{"LimitText", 5}});
     for (const auto& c : cases) {
@@ -152,22 +153,47 @@ TEST_F(TextFieldTest, APasteReplacesTheSelectionAndFitsInItsPlace)
 }
 
 // The roads by which text other than a typed key comes into a field; each
-// puts `text` in, the clipboard already holding it. The middle button's road
-// needs the X selection, which offscreen Qt lacks: the end-to-end tests take
-// it.
+// puts `text` in, the clipboard already holding it. A paste takes the
+// selection's place; a drop goes in where it falls, at the field's start
+// here, beside the whole text. The middle button's road needs the X
+// selection, which offscreen Qt lacks: the end-to-end tests take it, and a
+// drop alone, with no drag over the field before it, puts text at a point
+// the same way, the selection still there.
 struct Road {
     const char* name;
+    bool replacesSelection;
     std::function<void(QLineEdit&, TextField&, const QString& text)> put;
 };
 
+// The drag enters, moves over the field's start and drops there, each event
+// straight to the widget: the application delivers them only during a drag.
+void DragAndDrop(QLineEdit& edit, const QString& text, bool drops)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPoint start(5, 5);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(start, actions, &data, Qt::LeftButton, {});
+    static_cast<QObject&>(edit).event(&enter);
+    QDragMoveEvent move(start, actions, &data, Qt::LeftButton, {});
+    static_cast<QObject&>(edit).event(&move);
+    if (!drops) {
+        QDragLeaveEvent leave;
+        static_cast<QObject&>(edit).event(&leave);
+        return;
+    }
+    QDropEvent drop(QPointF(start), actions, &data, Qt::LeftButton, {});
+    static_cast<QObject&>(edit).event(&drop);
+}
+
 const Road kRoads[] = {
-    {"Ctrl+V", [](QLineEdit&, TextField& f, const QString& text) { driver::Paste(f, text.toStdString()); }},
-    {"Shift+Insert", [](QLineEdit& e, TextField&, const QString&) {
+    {"Ctrl+V", true, [](QLineEdit&, TextField& f, const QString& text) { driver::Paste(f, text.toStdString()); }},
+    {"Shift+Insert", true, [](QLineEdit& e, TextField&, const QString&) {
          QKeyEvent press(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
          QApplication::sendEvent(&e, &press);
      }},
-    {"Edit menu", [](QLineEdit& e, TextField&, const QString&) { EditTargetOf(&e)->Edit(EditCommand::Paste); }},
-    {"context menu", [](QLineEdit& e, TextField&, const QString&) {
+    {"Edit menu", true, [](QLineEdit& e, TextField&, const QString&) { EditTargetOf(&e)->Edit(EditCommand::Paste); }},
+    {"context menu", true, [](QLineEdit& e, TextField&, const QString&) {
          QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), e.mapToGlobal(QPoint(5, 5)));
          QApplication::sendEvent(&e, &open);
          auto* menu = e.findChild<QMenu*>();
@@ -177,15 +203,14 @@ const Road kRoads[] = {
          }
          menu->close();
      }},
-    {"drop", [](QLineEdit& e, TextField&, const QString& text) {
+    {"drag and drop", false, [](QLineEdit& e, TextField&, const QString& text) { DragAndDrop(e, text, true); }},
+    {"drop alone", false, [](QLineEdit& e, TextField&, const QString& text) {
          QMimeData data;
          data.setText(text);
          QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
-         // Straight to the widget: the application delivers drops only
-         // during a drag.
          static_cast<QObject&>(e).event(&drop);
      }},
-    {"input method", [](QLineEdit& e, TextField&, const QString& text) {
+    {"input method", true, [](QLineEdit& e, TextField&, const QString& text) {
          QInputMethodEvent commit;
          commit.setCommitString(text);
          QApplication::sendEvent(&e, &commit);
@@ -205,6 +230,7 @@ TEST_F(TextFieldTest, EveryRoadInRefusesTextWholeAndKeepsTheCaretAndSelection)
         {QString(10240, 'x'), "12"},
         {"0.0725", "12"},
         {"11", "11111"},
+        {" \t\r\n ", "12"},
     };
     TextField& field = MakeField({{"LimitText", 5}});
     QLineEdit& edit = LineEditOf(field);
@@ -228,6 +254,40 @@ TEST_F(TextFieldTest, EveryRoadInRefusesTextWholeAndKeepsTheCaretAndSelection)
     }
 }
 
+// Whether text fits hangs on the place it takes: a paste counts the room
+// its selection leaves, a drop the room beside the whole text.
+TEST_F(TextFieldTest, EveryRoadInFitsTheTextInThePlaceItTakes)
+{
+    const struct {
+        QString text;
+        std::string before;
+        int selectionStart;
+        int selectionLength;
+        std::string pasted;   // by a road that replaces the selection
+        std::string dropped;  // by one that goes in at the field's start
+    } cases[] = {
+        {"11", "1111", 1, 1, "11111", "1111"},
+        {"9", "12345", 0, 5, "9", "12345"},
+        {"45", "123", 1, 1, "1453", "45123"},
+    };
+    TextField& field = MakeField({{"LimitText", 5}});
+    QLineEdit& edit = LineEditOf(field);
+    for (const Road& road : kRoads) {
+        for (const auto& c : cases) {
+            field.SetText(c.before);
+            field.SetFocus();
+            edit.setSelection(c.selectionStart, c.selectionLength);
+            QGuiApplication::clipboard()->setText(c.text);
+            const int beepsBefore = beeps();
+            road.put(edit, field, c.text);
+            const std::string& expected = road.replacesSelection ? c.pasted : c.dropped;
+            const std::string where = std::string(road.name) + ", " + c.text.toStdString() + " into " + c.before;
+            EXPECT_EQ(field.Text(), expected) << where;
+            EXPECT_EQ(beeps() - beepsBefore, expected == c.before ? 1 : 0) << where;
+        }
+    }
+}
+
 TEST_F(TextFieldTest, EveryRoadInTakesTrimmedTextWholeAsOneEdit)
 {
     TextField& field = MakeField({{"LimitText", 5}});
@@ -242,6 +302,58 @@ TEST_F(TextFieldTest, EveryRoadInTakesTrimmedTextWholeAsOneEdit)
         EXPECT_EQ(changes, std::vector<std::string>{"4.5"}) << road.name << ": one edit";
         EXPECT_EQ(beeps() - beepsBefore, 0) << road.name;
     }
+}
+
+// Only the program writes a read-only field: no road in reaches it.
+TEST_F(TextFieldTest, NoRoadInChangesAReadOnlyField)
+{
+    TextField& field = MakeField({{"ReadOnly", true}});
+    field.SetText(".5172");
+    for (const Road& road : kRoads) {
+        field.SetFocus();
+        QGuiApplication::clipboard()->setText("9");
+        changes.clear();
+        road.put(LineEditOf(field), field, "9");
+        EXPECT_EQ(field.Text(), ".5172") << road.name;
+        EXPECT_TRUE(changes.empty()) << road.name;
+    }
+}
+
+// While a drag is over the field, the caret follows the pointer to show
+// where the drop would go; a drag that passes on puts it back.
+TEST_F(TextFieldTest, ADragThatOnlyPassesOverKeepsTheCaretAndSelection)
+{
+    TextField& field = MakeField({{"LimitText", 5}});
+    QLineEdit& edit = LineEditOf(field);
+    field.SetText(".1234");
+    field.SetFocus();
+    edit.setSelection(4, -2);  // "23", selected backwards: the caret before them
+    DragAndDrop(edit, "678", false);
+    EXPECT_EQ(field.Text(), ".1234");
+    EXPECT_EQ(edit.selectedText(), "23");
+    EXPECT_EQ(edit.cursorPosition(), 2);
+    EXPECT_EQ(beeps(), 0);
+}
+
+// An input method may commit text in place of characters beside the caret;
+// refused, it deletes none of them.
+TEST_F(TextFieldTest, ARefusedInputMethodCommitReplacesNothing)
+{
+    TextField& field = MakeField({{"LimitText", 5}});
+    QLineEdit& edit = LineEditOf(field);
+    field.SetText("0.25");
+    field.SetFocus();
+    edit.setCursorPosition(4);
+    QInputMethodEvent commit;
+    commit.setCommitString("x", -1, 1);
+    QApplication::sendEvent(&edit, &commit);
+    EXPECT_EQ(field.Text(), "0.25");
+    EXPECT_EQ(edit.cursorPosition(), 4);
+    EXPECT_EQ(beeps(), 1);
+
+    commit.setCommitString("3", -1, 1);
+    QApplication::sendEvent(&edit, &commit);
+    EXPECT_EQ(field.Text(), "0.23") << "one taken replaces the character before the caret";
 }
 
 TEST_F(TextFieldTest, APasteIsUndoneWhole)
