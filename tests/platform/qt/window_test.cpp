@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QScreen>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -128,6 +130,25 @@ TEST_F(WindowLife, ShowRestoresAMinimisedWindowAndActivatesIt)
     EXPECT_TRUE(window->Visible());
     EXPECT_EQ(QApplication::activeWindow(), widget);
     EXPECT_EQ(window->events.size(), 4u) << "showing builds nothing again";
+}
+
+// The first Show centres a window on the screen; after that it stays where
+// the user moved it, hidden and shown again as the About box is.
+TEST_F(WindowLife, ShowCentresAWindowOnceAndThenKeepsItWhereTheUserMovedIt)
+{
+    const auto window = Built();
+    QMainWindow* widget = TopLevelWidget(*window);
+    const auto at = [&] { return std::pair(widget->x(), widget->y()); };
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_EQ(at(), std::pair(centre.x() - widget->width() / 2, centre.y() - widget->height() / 2));
+
+    const auto moved = std::pair(widget->x() + 40, widget->y() - 30);
+    widget->move(moved.first, moved.second);
+    window->Hide();
+    window->Show();
+    driver::ProcessEvents();
+
+    EXPECT_EQ(at(), moved);
 }
 
 TEST_F(WindowLife, ClosedWithItsCloseBoxRaisesCloseAndIsNoLongerLive)
