@@ -22,7 +22,7 @@ quietly() {
   rm -f "$log"
 }
 
-scripts/setup.sh
+scripts/setup.sh --tests
 quietly scripts/build.sh build-test -DBUILD_TESTING=ON -DNOVERRA_WARNINGS_AS_ERRORS=ON
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 
