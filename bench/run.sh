@@ -12,7 +12,7 @@ bench_dir=$build_dir/bench
 out=$bench_dir/out
 runs=5
 
-scripts/setup.sh
+scripts/setup.sh --tests
 scripts/build.sh "$build_dir"
 cmake -S bench -B "$bench_dir" -G Ninja >/dev/null
 cmake --build "$bench_dir" >/dev/null

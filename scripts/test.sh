@@ -4,7 +4,8 @@
 # tests once more, built with clang and AddressSanitizer and
 # UndefinedBehaviorSanitizer. Both builds treat warnings in the project's code
 # as errors, so a new warning from either compiler fails the run and its build
-# output is shown.
+# output is shown. They have folders of their own, build-test/ and
+# build-sanitize/, so that this strictness stays out of a user's build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -21,9 +22,9 @@ quietly() {
   rm -f "$log"
 }
 
-scripts/setup.sh
-quietly scripts/build.sh build -DBUILD_TESTING=ON -DNOVERRA_WARNINGS_AS_ERRORS=ON
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+scripts/setup.sh --tests
+quietly scripts/build.sh build-test -DBUILD_TESTING=ON -DNOVERRA_WARNINGS_AS_ERRORS=ON
+ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 
 # Any sanitizer report ends the test program with a failure. The tests are
 # listed by running them at build time, so the options hold for the build too.

@@ -4,7 +4,7 @@
 //
 // CI takes 10,000 steps from a fixed seed. By hand, a million from a seed of
 // your own:
-//   NOVERRA_RANDOM_SEED=$RANDOM NOVERRA_RANDOM_STEPS=1000000 build/tests/robustness_tests
+//   NOVERRA_RANDOM_SEED=$RANDOM NOVERRA_RANDOM_STEPS=1000000 build-test/tests/robustness_tests
 // A failure names the seed and the shortest failing sequence found.
 
 #include <gtest/gtest.h>
