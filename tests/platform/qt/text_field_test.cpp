@@ -25,6 +25,8 @@ namespace {
 namespace driver = test_driver;
 using resources::RecordTable;
 
+struct Road;
+
 // A field whose KeyDown lets digits, ".", backspace and tab through and
 // swallows every other key with a beep, as the calculator's inputs do.
 class TextFieldTest : public ControlWindowFixture {
@@ -44,6 +46,12 @@ protected:
     }
 
     QLineEdit& LineEditOf(const TextField& field) { return static_cast<QLineEdit&>(WidgetOf(field)); }
+
+    // Gives the field `before`, the focus and a selection of `selection`
+    // characters from `start`, then puts `text` in by `road`, the clipboard
+    // holding it too; the beeps that gave. `changes` holds its edits.
+    int PutBy(const Road& road, TextField& field, const std::string& before, int start, int selection,
+              const QString& text);
 
     std::vector<std::string> keys;
     std::vector<std::string> changes;
@@ -217,6 +225,19 @@ const Road kRoads[] = {
      }},
 };
 
+int TextFieldTest::PutBy(const Road& road, TextField& field, const std::string& before, int start, int selection,
+                         const QString& text)
+{
+    field.SetText(before);
+    field.SetFocus();
+    LineEditOf(field).setSelection(start, selection);
+    QGuiApplication::clipboard()->setText(text);
+    changes.clear();
+    const int beepsBefore = beeps();
+    road.put(LineEditOf(field), field, text);
+    return beeps() - beepsBefore;
+}
+
 // One paste, drop or commit is one action of the user's: refused, whether by
 // the filter or by the limit, it leaves the text, the caret and the selection
 // as they were, with one beep.
@@ -236,16 +257,10 @@ TEST_F(TextFieldTest, EveryRoadInRefusesTextWholeAndKeepsTheCaretAndSelection)
     QLineEdit& edit = LineEditOf(field);
     for (const Road& road : kRoads) {
         for (const auto& c : refusals) {
-            field.SetText(c.before);
-            field.SetFocus();
-            edit.setSelection(1, 1);
-            QGuiApplication::clipboard()->setText(c.text);
-            changes.clear();
-            const int beepsBefore = beeps();
-            road.put(edit, field, c.text);
+            const int beeped = PutBy(road, field, c.before, 1, 1, c.text);
             const std::string where = std::string(road.name) + ", " + c.text.left(8).toStdString();
             EXPECT_EQ(field.Text(), c.before) << where;
-            EXPECT_EQ(beeps() - beepsBefore, 1) << where;
+            EXPECT_EQ(beeped, 1) << where;
             EXPECT_TRUE(changes.empty()) << where;
             EXPECT_EQ(edit.selectionStart(), 1) << where;
             EXPECT_EQ(edit.selectedText().size(), 1) << where;
@@ -271,19 +286,13 @@ TEST_F(TextFieldTest, EveryRoadInFitsTheTextInThePlaceItTakes)
         {"45", "123", 1, 1, "1453", "45123"},
     };
     TextField& field = MakeField({{"LimitText", 5}});
-    QLineEdit& edit = LineEditOf(field);
     for (const Road& road : kRoads) {
         for (const auto& c : cases) {
-            field.SetText(c.before);
-            field.SetFocus();
-            edit.setSelection(c.selectionStart, c.selectionLength);
-            QGuiApplication::clipboard()->setText(c.text);
-            const int beepsBefore = beeps();
-            road.put(edit, field, c.text);
+            const int beeped = PutBy(road, field, c.before, c.selectionStart, c.selectionLength, c.text);
             const std::string& expected = road.replacesSelection ? c.pasted : c.dropped;
             const std::string where = std::string(road.name) + ", " + c.text.toStdString() + " into " + c.before;
             EXPECT_EQ(field.Text(), expected) << where;
-            EXPECT_EQ(beeps() - beepsBefore, expected == c.before ? 1 : 0) << where;
+            EXPECT_EQ(beeped, expected == c.before ? 1 : 0) << where;
         }
     }
 }
@@ -292,15 +301,10 @@ TEST_F(TextFieldTest, EveryRoadInTakesTrimmedTextWholeAsOneEdit)
 {
     TextField& field = MakeField({{"LimitText", 5}});
     for (const Road& road : kRoads) {
-        field.SetText("");
-        field.SetFocus();
-        QGuiApplication::clipboard()->setText(" 4.5\r\n");
-        changes.clear();
-        const int beepsBefore = beeps();
-        road.put(LineEditOf(field), field, " 4.5\r\n");
+        const int beeped = PutBy(road, field, "", 0, 0, " 4.5\r\n");
         EXPECT_EQ(field.Text(), "4.5") << road.name;
         EXPECT_EQ(changes, std::vector<std::string>{"4.5"}) << road.name << ": one edit";
-        EXPECT_EQ(beeps() - beepsBefore, 0) << road.name;
+        EXPECT_EQ(beeped, 0) << road.name;
     }
 }
 
@@ -308,13 +312,9 @@ TEST_F(TextFieldTest, EveryRoadInTakesTrimmedTextWholeAsOneEdit)
 TEST_F(TextFieldTest, NoRoadInChangesAReadOnlyField)
 {
     TextField& field = MakeField({{"ReadOnly", true}});
-    field.SetText(".5172");
     for (const Road& road : kRoads) {
-        field.SetFocus();
-        QGuiApplication::clipboard()->setText("9");
-        changes.clear();
-        road.put(LineEditOf(field), field, "9");
-        EXPECT_EQ(field.Text(), ".5172") << road.name;
+        PutBy(road, field, ".5", 0, 0, "9");
+        EXPECT_EQ(field.Text(), ".5") << road.name;
         EXPECT_TRUE(changes.empty()) << road.name;
     }
 }
