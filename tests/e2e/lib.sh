@@ -199,9 +199,10 @@ has_focus() {
   [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$(($1))" ]
 }
 
-# Clicks at a point of a window, counted from its top-left corner.
+# Clicks at a point of a window, counted from its top-left corner, with the
+# left button or with button $4.
 click_at() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
+  xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"
 }
 
 # Waits up to 15 s for the calculator window; sets calculator (its id) and

@@ -20,8 +20,8 @@ select_text() {
   retry_for 2000 selection_holds "$1" || fail "the X selection never held '$1'"
 }
 selection_holds() { [ "$(xclip -o -selection primary 2>/dev/null)" = "$(printf '%s' "$1")" ]; }
-paste_into_ratio() { xdotool mousemove --window "$calculator" 320 $((top + 277)) click 2; }
-paste_into_result() { xdotool mousemove --window "$calculator" 487 $((top + 278)) click 2; }
+paste_into_ratio() { click_at "$calculator" 320 $((top + 277)) 2; }
+paste_into_result() { click_at "$calculator" 487 $((top + 278)) 2; }
 # The pixels inside the result field's frame that differ from its background.
 result_ink() { "$tools/x_ink_pixels" "$calculator" 442 $((top + 271)) 90 14; }
 box_gone() { ! windows_mapped 2; }

@@ -160,10 +160,10 @@ private:
     // beep not at all; blanks alone are refused too, and an empty clipboard
     // pastes nothing, silently. Whether it fits may hang on a selection,
     // which is known only after Ctrl+A.
-    static Expected PasteOutcome(const std::string& field, const std::string& text, const std::string& fieldText)
+    static Expected PasteOutcome(const Observed& before, const std::string& field, const std::string& text)
     {
         const std::string whole = TrimmedOfBlanksAndLineEnds(text);
-        if (!whole.empty() && IsInputText(whole)) return UpToBeeps(IsInputText(fieldText + whole) ? 0 : 1);
+        if (!whole.empty() && IsInputText(whole)) return UpToBeeps(IsInputText(TextIn(before, field) + whole) ? 0 : 1);
         Expected refused = Beeps(text.empty() ? 0 : 1);
         refused.keeps = field;
         return refused;
@@ -182,10 +182,10 @@ private:
                 },
                 [&](const PressShortcut& s) {
                     if (!inInput || s.shortcut != "Ctrl+V") return Beeps(0);
-                    return PasteOutcome(before.focus, platform::test_driver::ClipboardText(), TextIn(before, before.focus));
+                    return PasteOutcome(before, before.focus, platform::test_driver::ClipboardText());
                 },
                 [&](const PasteInto& s) {
-                    return IsInput(s.field) ? PasteOutcome(s.field, s.text, TextIn(before, s.field)) : Beeps(0);
+                    return IsInput(s.field) ? PasteOutcome(before, s.field, s.text) : Beeps(0);
                 },
                 [&](const ClickOn& s) {
                     Expected expected = Beeps(0);

@@ -201,11 +201,6 @@ void TextFieldWidget::Restore(const Caret& caret)
         setSelection(caret.selectionStart, caret.selectionLength);
 }
 
-void TextFieldWidget::RestoreCaretBeforeDrag()
-{
-    if (const auto caret = std::exchange(caretBeforeDrag_, std::nullopt)) Restore(*caret);
-}
-
 void TextFieldWidget::contextMenuEvent(QContextMenuEvent* event) { PopUpEditMenu(*this, *this, event->globalPos()); }
 
 // The selection paste of X11 goes in where the middle button is released;
@@ -246,22 +241,19 @@ void TextFieldWidget::dragEnterEvent(QDragEnterEvent* event)
 void TextFieldWidget::dragLeaveEvent(QDragLeaveEvent* event)
 {
     QLineEdit::dragLeaveEvent(event);
-    RestoreCaretBeforeDrag();
+    if (const auto caret = std::exchange(caretBeforeDrag_, std::nullopt)) Restore(*caret);
 }
 
 void TextFieldWidget::dropEvent(QDropEvent* event)
 {
-    // Ends the drop cursor that QLineEdit shows while dragging over it.
+    // The drag is over as if it had left: the drop cursor goes and the caret
+    // comes back, for a refused drop to leave the field as it found it.
     QDragLeaveEvent leave;
-    QLineEdit::dragLeaveEvent(&leave);
-    const bool taken =
-        !isReadOnly() && event->mimeData()->hasText() && PutWholeAt(event->mimeData()->text(), event->position());
-    if (!taken) {
-        RestoreCaretBeforeDrag();
+    dragLeaveEvent(&leave);
+    if (isReadOnly() || !event->mimeData()->hasText() || !PutWholeAt(event->mimeData()->text(), event->position())) {
         event->ignore();
         return;
     }
-    caretBeforeDrag_.reset();
     // Copied, never moved: the source keeps its text.
     event->setDropAction(Qt::CopyAction);
     event->accept();

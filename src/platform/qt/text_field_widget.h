@@ -72,11 +72,9 @@ private:
     qsizetype Room(Selection selection) const;
     Caret CaretNow() const;
     void Restore(const Caret& caret);
-    // Puts back the caret and selection that a drag moved to show where its
-    // drop would go.
-    void RestoreCaretBeforeDrag();
 
     qsizetype limit_ = 0;
+    // Where the caret and selection were when a drag came over the field.
     std::optional<Caret> caretBeforeDrag_;
 };
 

@@ -173,25 +173,27 @@ struct Road {
     std::function<void(QLineEdit&, TextField&, const QString& text)> put;
 };
 
-// The drag enters, moves over the field's start and drops there, each event
-// straight to the widget: the application delivers them only during a drag.
-void DragAndDrop(QLineEdit& edit, const QString& text, bool drops)
+// How a drag meets the field: it passes over its start, or drops there,
+// or drops there without having passed over the field before.
+enum class Drag { PassesOver, Drops, DropsAlone };
+
+// Each event straight to the widget: the application delivers them only
+// during a drag.
+void DragOverStart(QLineEdit& edit, const QString& text, Drag drag)
 {
     QMimeData data;
     data.setText(text);
     const QPoint start(5, 5);
     const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(start, actions, &data, Qt::LeftButton, {});
-    static_cast<QObject&>(edit).event(&enter);
-    QDragMoveEvent move(start, actions, &data, Qt::LeftButton, {});
-    static_cast<QObject&>(edit).event(&move);
-    if (!drops) {
-        QDragLeaveEvent leave;
-        static_cast<QObject&>(edit).event(&leave);
-        return;
+    const auto send = [&edit](QEvent&& event) { static_cast<QObject&>(edit).event(&event); };
+    if (drag != Drag::DropsAlone) {
+        send(QDragEnterEvent(start, actions, &data, Qt::LeftButton, {}));
+        send(QDragMoveEvent(start, actions, &data, Qt::LeftButton, {}));
     }
-    QDropEvent drop(QPointF(start), actions, &data, Qt::LeftButton, {});
-    static_cast<QObject&>(edit).event(&drop);
+    if (drag == Drag::PassesOver)
+        send(QDragLeaveEvent());
+    else
+        send(QDropEvent(QPointF(start), actions, &data, Qt::LeftButton, {}));
 }
 
 const Road kRoads[] = {
@@ -211,13 +213,10 @@ const Road kRoads[] = {
          }
          menu->close();
      }},
-    {"drag and drop", false, [](QLineEdit& e, TextField&, const QString& text) { DragAndDrop(e, text, true); }},
-    {"drop alone", false, [](QLineEdit& e, TextField&, const QString& text) {
-         QMimeData data;
-         data.setText(text);
-         QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
-         static_cast<QObject&>(e).event(&drop);
-     }},
+    {"drag and drop", false,
+     [](QLineEdit& e, TextField&, const QString& text) { DragOverStart(e, text, Drag::Drops); }},
+    {"drop alone", false,
+     [](QLineEdit& e, TextField&, const QString& text) { DragOverStart(e, text, Drag::DropsAlone); }},
     {"input method", true, [](QLineEdit& e, TextField&, const QString& text) {
          QInputMethodEvent commit;
          commit.setCommitString(text);
@@ -328,7 +327,7 @@ TEST_F(TextFieldTest, ADragThatOnlyPassesOverKeepsTheCaretAndSelection)
     field.SetText(".1234");
     field.SetFocus();
     edit.setSelection(4, -2);  // "23", selected backwards: the caret before them
-    DragAndDrop(edit, "678", false);
+    DragOverStart(edit, "678", Drag::PassesOver);
     EXPECT_EQ(field.Text(), ".1234");
     EXPECT_EQ(edit.selectedText(), "23");
     EXPECT_EQ(edit.cursorPosition(), 2);
